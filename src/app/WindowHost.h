@@ -1,0 +1,17 @@
+#pragma once
+// The modal windows the program logic opens. The Qt layer implements it; tests script it.
+namespace tarvo {
+
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+  // The installer; false when it was cancelled.
+  virtual bool ShowInstaller() = 0;
+  virtual void ShowConfigurator() = 0;
+  virtual void ShowSplash() = 0;
+  virtual void ShowAbout() = 0;
+  // The reminder manager for the common (0) or the personal (1) file.
+  virtual void ShowManager(int fileChoice) = 0;
+};
+
+}  // namespace tarvo
