@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -112,8 +113,11 @@ long long SplitAndReadNumbers(std::string_view bytes) {
 }
 
 // Where the occurrence test of every reminder for today goes. TestOccurrence (engine/Occurrence)
-// is written in parallel; once it lands, call it here for each record with the period today (2),
-// and the "LoadAndTestForToday" figures become the goal's figures.
+// is written in parallel; once it is in the core library, the loop body becomes
+//   std::string daysLeft; bool due = false;
+//   counted += TestOccurrence(*record, Period::Today, today, 0, daysLeft, due);
+// and the "LoadAndTestForToday" figures become the goal's figures. Until then it only walks the
+// list.
 std::size_t TestEveryReminderForToday(const ReminderLists& lists, int today) {
   std::size_t counted = 0;
   for (const tmem* record : lists.AllReminders) counted += record->data <= today;
@@ -190,6 +194,39 @@ void LoadAll(benchmark::State& state, bool autoErase, bool testForToday) {
 }
 
 void BM_LoadAllReminders(benchmark::State& state) { LoadAll(state, false, false); }
+
+// The goal's ratio measured in one go: the floor and the load with the test for today take turns
+// in every round, so a busy machine slows both alike.
+void BM_LoadAndTestOverFloor(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto lines = static_cast<std::size_t>(state.range(0));
+  const std::string path = Files().PathOf(lines);
+  auto p = MakePlatform(lines, false);
+  Clock::duration floorTime{}, loadTime{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    std::string bytes;
+    p->files.ReadWholeFile(path, bytes);
+    benchmark::DoNotOptimize(SplitAndReadNumbers(bytes));
+    const auto middle = Clock::now();
+    {
+      ReminderLists lists;
+      LoadAllReminders(p->platform, lists);
+      benchmark::DoNotOptimize(TestEveryReminderForToday(lists, kToday));
+      loadTime += Clock::now() - middle;
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+    floorTime += middle - start;
+  }
+  const auto ms = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count() /
+           static_cast<double>(state.iterations());
+  };
+  state.counters["floor_ms"] = ms(floorTime);
+  state.counters["load_test_ms"] = ms(loadTime);
+  state.counters["ratio"] = ms(loadTime) / ms(floorTime);
+}
 void BM_LoadAllRemindersAutoErase(benchmark::State& state) { LoadAll(state, true, false); }
 void BM_LoadAndTestForToday(benchmark::State& state) { LoadAll(state, false, true); }
 
@@ -248,6 +285,7 @@ BENCHMARK(BM_ReadFile)->Apply(Sizes);
 BENCHMARK(BM_ParseReminderLine)->Apply(Sizes);
 BENCHMARK(BM_LoadAllReminders)->Apply(Sizes);
 BENCHMARK(BM_LoadAndTestForToday)->Apply(Sizes);
+BENCHMARK(BM_LoadAndTestOverFloor)->Apply(Sizes);
 BENCHMARK(BM_LoadAllRemindersAutoErase)->Apply(Sizes);
 BENCHMARK(BM_LoadedListsMemory)->Apply(Sizes)->Iterations(1);
 

@@ -180,6 +180,10 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
 
 int ParseReminderLine(std::string_view line, tmem& record, const DateContext& context) {
   record.line.Assign(line);
+  return ParseReminderFields(line, record, context);
+}
+
+int ParseReminderFields(std::string_view line, tmem& record, const DateContext& context) {
   record.tipo = 0;
   record.data = 0;
   record.preavviso = 0;

@@ -50,6 +50,29 @@ void ReplaceWithNewVersion(FileSystem& files, const std::string& path, bool eras
 
 }  // namespace
 
+ReminderList& ReminderList::operator=(const ReminderList& other) {
+  if (this != &other) {
+    // Assigned records get blocks of their own; the old pool then holds nothing in use.
+    records_ = other.records_;
+    pool_.Clear();
+  }
+  return *this;
+}
+
+void ReminderList::Append(const tmem& values, std::string_view line) {
+  tmem& record = records_.emplace_back();
+  record.tipo = values.tipo;
+  record.data = values.data;
+  record.preavviso = values.preavviso;
+  record.cadenza = values.cadenza;
+  pool_.Store(line, record.line);
+}
+
+void ReminderList::clear() {
+  records_.clear();
+  pool_.Clear();
+}
+
 void CreateReminderLists(ReminderLists& lists) { lists = ReminderLists(); }
 
 void ClearReminderLists(ReminderLists& lists) {
@@ -59,7 +82,7 @@ void ClearReminderLists(ReminderLists& lists) {
   lists.PersonalReminders.clear();
 }
 
-void AddReminderCopy(ReminderList& list, tmem record) { list.push_back(std::move(record)); }
+void AddReminderCopy(ReminderList& list, const tmem& record) { list.push_back(record); }
 
 void LoadReminderFile(Platform& platform, const std::string& path, ReminderList& list) {
   const bool autoErase = IsAutoEraseOn(platform.registry);
@@ -88,11 +111,12 @@ void LoadReminderFile(Platform& platform, const std::string& path, ReminderList&
   tmem working;
   for (long long number = 1; !reader.AtEnd(); ++number) {
     const std::string_view line = reader.NextLine();
-    const int code = ParseReminderLine(line, working, context);
+    // The line goes straight into the list's pool; the working record holds only the values.
+    const int code = ParseReminderFields(line, working, context);
     if (code == kLineGood) {
       // An appointment dated today is still kept.
       const bool expired = working.tipo == 'M' && context.today > working.data;
-      AddReminderCopy(list, std::move(working));
+      list.Append(working, line);
       if (writer) {
         if (expired) {
           erased = true;
