@@ -26,22 +26,29 @@ class Random {
 };
 
 constexpr std::array<std::string_view, 12> kOpenings = {
-    "compleanno di",   "anniversario di matrimonio di", "riunione con", "cena da",
-    "telefonare a",    "regalo per",                    "visita di",    "pranzo con",
-    "onomastico di",   "appuntamento con",              "partita con",  "festa di laurea di"};
+    "compleanno di", "anniversario di matrimonio di",
+    "riunione con",  "cena da",
+    "telefonare a",  "regalo per",
+    "visita di",     "pranzo con",
+    "onomastico di", "appuntamento con",
+    "partita con",   "festa di laurea di"};
 constexpr std::array<std::string_view, 16> kNames = {
-    "Marco",  "Giulia", "la nonna Rosa", "zio Franco", "Francesca", "Luca",
-    "Chiara", "il dottor Bianchi", "Alessandro", "Elena", "Paolo e Anna",
-    "la signora Ferri", "Matteo", "Sara", "Davide", "Federica"};
+    "Marco",      "Giulia", "la nonna Rosa", "zio Franco",
+    "Francesca",  "Luca",   "Chiara",        "il dottor Bianchi",
+    "Alessandro", "Elena",  "Paolo e Anna",  "la signora Ferri",
+    "Matteo",     "Sara",   "Davide",        "Federica"};
 constexpr std::array<std::string_view, 14> kTails = {
-    "al ristorante",        "in ufficio",         "portare il vino", "ricordarsi il regalo",
-    "alle ore 18",          "a casa di Luca",     "in centro",       "prenotare il tavolo",
-    "chiamare prima",       "con i bambini",      "a Bologna",       "comprare i fiori",
-    "pagare la bolletta",   "scadenza assicurazione auto"};
+    "al ristorante",      "in ufficio",
+    "portare il vino",    "ricordarsi il regalo",
+    "alle ore 18",        "a casa di Luca",
+    "in centro",          "prenotare il tavolo",
+    "chiamare prima",     "con i bambini",
+    "a Bologna",          "comprare i fiori",
+    "pagare la bolletta", "scadenza assicurazione auto"};
 constexpr std::array<std::string_view, 6> kAttachments = {
-    "@c:\\suoni\\festa.wav",       "@c:\\documenti\\lista regali.txt",
-    "@c:\\suoni\\campanello.wav",  "@c:\\documenti\\indirizzi.doc",
-    "@c:\\immagini\\auguri.bmp",   "@c:\\suoni\\sveglia.wav"};
+    "@c:\\suoni\\festa.wav",      "@c:\\documenti\\lista regali.txt",
+    "@c:\\suoni\\campanello.wav", "@c:\\documenti\\indirizzi.doc",
+    "@c:\\immagini\\auguri.bmp",  "@c:\\suoni\\sveglia.wav"};
 
 template <std::size_t N>
 std::string_view Pick(Random& random, const std::array<std::string_view, N>& words) {

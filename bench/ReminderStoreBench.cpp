@@ -193,7 +193,9 @@ void LoadAll(benchmark::State& state, bool autoErase, bool testForToday) {
   SetFileCounters(state, lines);
 }
 
-void BM_LoadAllReminders(benchmark::State& state) { LoadAll(state, false, false); }
+void BM_LoadAllReminders(benchmark::State& state) {
+  LoadAll(state, false, false);
+}
 
 // The goal's ratio measured in one go: the floor and the load with the test for today take turns
 // in every round, so a busy machine slows both alike.
@@ -227,8 +229,12 @@ void BM_LoadAndTestOverFloor(benchmark::State& state) {
   state.counters["load_test_ms"] = ms(loadTime);
   state.counters["ratio"] = ms(loadTime) / ms(floorTime);
 }
-void BM_LoadAllRemindersAutoErase(benchmark::State& state) { LoadAll(state, true, false); }
-void BM_LoadAndTestForToday(benchmark::State& state) { LoadAll(state, false, true); }
+void BM_LoadAllRemindersAutoErase(benchmark::State& state) {
+  LoadAll(state, true, false);
+}
+void BM_LoadAndTestForToday(benchmark::State& state) {
+  LoadAll(state, false, true);
+}
 
 std::size_t HeapInUse() {
   const struct mallinfo2 info = ::mallinfo2();

@@ -119,7 +119,9 @@ void TextPool::Clear() {
   left_ = 0;
 }
 
-std::string_view tmem::frase() const { return SplitTextFields(riga()).frase; }
+std::string_view tmem::frase() const {
+  return SplitTextFields(riga()).frase;
+}
 
 std::string tmem::flag() const {
   std::string text(SplitTextFields(riga()).flag);

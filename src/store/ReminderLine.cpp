@@ -9,10 +9,18 @@ namespace tarvo {
 namespace {
 
 // Every character with a code of 32 or less is a blank (bytes above 127 are not).
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-bool IsTypeLetter(char c) { return c == 'A' || c == 'B' || c == 'C' || c == 'M' || c == 'S'; }
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+char UpperCase(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool IsTypeLetter(char c) {
+  return c == 'A' || c == 'B' || c == 'C' || c == 'M' || c == 'S';
+}
 
 std::string_view Trim(std::string_view text) {
   std::size_t begin = 0;
@@ -22,7 +30,9 @@ std::string_view Trim(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-std::size_t FindSeparator(std::string_view text) { return text.find(';'); }
+std::size_t FindSeparator(std::string_view text) {
+  return text.find(';');
+}
 
 // Date fields are a handful of characters: a plain loop instead of a substring search.
 std::size_t FindFourZeros(std::string_view text) {
@@ -40,9 +50,13 @@ std::string_view CutAt(std::string_view rest, std::size_t separator) {
 }
 
 // Drops everything up to and including the first ";", then trims. The rest must hold a ";".
-std::string_view Cut(std::string_view rest) { return CutAt(rest, FindSeparator(rest)); }
+std::string_view Cut(std::string_view rest) {
+  return CutAt(rest, FindSeparator(rest));
+}
 
-bool HasSeparator(std::string_view text) { return FindSeparator(text) != std::string_view::npos; }
+bool HasSeparator(std::string_view text) {
+  return FindSeparator(text) != std::string_view::npos;
+}
 
 std::string_view UpToSeparator(std::string_view text) {
   return text.substr(0, FindSeparator(text));
@@ -115,12 +129,16 @@ class DateScanner {
 
 namespace {
 
-int DigitPair(const char* p) { return (p[0] - '0') * 10 + (p[1] - '0'); }
+int DigitPair(const char* p) {
+  return (p[0] - '0') * 10 + (p[1] - '0');
+}
 
 // Nearly every date in a file is written "dd/mm/yyyy" exactly, which the general reading below
 // would read the same way (four digits never reach 1000 before the fourth).
 bool IsPlainDate(std::string_view text, char separator) {
-  if (text.size() != 10 || text[2] != separator || text[5] != separator) return false;
+  if (IsDigit(separator) || text.size() != 10 || text[2] != separator || text[5] != separator) {
+    return false;
+  }
   for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
     if (!IsDigit(text[i])) return false;
   }
@@ -264,8 +282,8 @@ int ExtractAttachments(std::string_view phrase, std::vector<std::string>& list) 
   std::size_t at = phrase.find('@');
   while (at != std::string_view::npos) {
     const std::size_t next = phrase.find('@', at + 1);
-    const std::size_t length = next == std::string_view::npos ? std::string_view::npos
-                                                              : next - at - 1;
+    const std::size_t length =
+        next == std::string_view::npos ? std::string_view::npos : next - at - 1;
     list.emplace_back(Trim(phrase.substr(at + 1, length)));
     at = next;
   }
@@ -297,7 +315,9 @@ std::string DateTextOf(double data, char separator) {
   return FormatDateText(static_cast<int>(std::floor(data)), separator);
 }
 
-std::string TypeText(char tipo) { return tipo == 0 ? std::string() : std::string(1, tipo); }
+std::string TypeText(char tipo) {
+  return tipo == 0 ? std::string() : std::string(1, tipo);
+}
 
 }  // namespace
 

@@ -73,7 +73,9 @@ void ReminderList::clear() {
   pool_.Clear();
 }
 
-void CreateReminderLists(ReminderLists& lists) { lists = ReminderLists(); }
+void CreateReminderLists(ReminderLists& lists) {
+  lists = ReminderLists();
+}
 
 void ClearReminderLists(ReminderLists& lists) {
   lists.MessageList.clear();
@@ -82,7 +84,9 @@ void ClearReminderLists(ReminderLists& lists) {
   lists.PersonalReminders.clear();
 }
 
-void AddReminderCopy(ReminderList& list, const tmem& record) { list.push_back(record); }
+void AddReminderCopy(ReminderList& list, const tmem& record) {
+  list.push_back(record);
+}
 
 void LoadReminderFile(Platform& platform, const std::string& path, ReminderList& list) {
   const bool autoErase = IsAutoEraseOn(platform.registry);
@@ -151,11 +155,12 @@ void LoadAllReminders(Platform& platform, ReminderLists& lists) {
 void WriteDefaultReminderFile(Platform& platform, const std::string& path) {
   // The sample dates take the locale's separator too, so the new file reads back on any locale.
   const char separator = platform.system.dateSeparator;
-  const std::string text =
-      "C ; il compleanno di Tarvo 2000 ; F ; " + FormatDateText(platform.clock.Today(), separator) +
-      " ; 10\r\n" + "C ; natale ; F ; " + FormatDateText(DayNumberFromDate(1999, 12, 25), separator) +
-      " ; 10\r\n" + "C ; capodanno ; F ; " +
-      FormatDateText(DayNumberFromDate(1999, 12, 31), separator) + " ; 10\r\n";
+  const std::string text = "C ; il compleanno di Tarvo 2000 ; F ; " +
+                           FormatDateText(platform.clock.Today(), separator) + " ; 10\r\n" +
+                           "C ; natale ; F ; " +
+                           FormatDateText(DayNumberFromDate(1999, 12, 25), separator) +
+                           " ; 10\r\n" + "C ; capodanno ; F ; " +
+                           FormatDateText(DayNumberFromDate(1999, 12, 31), separator) + " ; 10\r\n";
   std::unique_ptr<OutputFile> output = platform.files.CreateOutput(path);
   output->Write(text);
   output->Commit();

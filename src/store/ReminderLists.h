@@ -51,9 +51,9 @@ class ReminderList {
 };
 
 struct ReminderLists {
-  ReminderList CommonReminders;    // owned, in file order
-  ReminderList PersonalReminders;  // owned, in file order; empty without multi-user support
-  std::vector<tmem*> AllReminders;  // the records above, common ones first
+  ReminderList CommonReminders;          // owned, in file order
+  ReminderList PersonalReminders;        // owned, in file order; empty without multi-user support
+  std::vector<tmem*> AllReminders;       // the records above, common ones first
   std::vector<std::string> MessageList;  // the lines of the main window's message box
 };
 

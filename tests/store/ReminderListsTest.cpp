@@ -27,9 +27,7 @@ class ReminderFiles : public ::testing::Test {
     WriteSetting(p.registry, ProgramKey, "AutoErase", value);
   }
   std::string Common() const { return folder.File("Tarvo.cfg"); }
-  bool Exists(const std::string& name) const {
-    return std::filesystem::exists(folder.File(name));
-  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(folder.File(name)); }
   void Load(ReminderList& list) { LoadReminderFile(p.platform, Common(), list); }
 
   test::TempFolder folder;
@@ -171,9 +169,9 @@ TEST_F(ReminderFiles, AllRemindersHoldsCommonThenPersonal) {
   LoadAllReminders(p.platform, lists);
   ASSERT_EQ(lists.CommonReminders.size(), 2u);
   ASSERT_EQ(lists.PersonalReminders.size(), 1u);
-  EXPECT_EQ(lists.AllReminders, (std::vector<tmem*>{&lists.CommonReminders[0],
-                                                    &lists.CommonReminders[1],
-                                                    &lists.PersonalReminders[0]}));
+  EXPECT_EQ(lists.AllReminders,
+            (std::vector<tmem*>{&lists.CommonReminders[0], &lists.CommonReminders[1],
+                                &lists.PersonalReminders[0]}));
   // Records keep their place as the owning list grows.
   AddReminderCopy(lists.CommonReminders, tmem());
   EXPECT_EQ(lists.AllReminders[0]->frase(), "natale ");
