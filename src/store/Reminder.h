@@ -3,9 +3,9 @@
 //
 // The occurrence test reads only tipo, data, preavviso and cadenza; those four fields are fixed.
 // The text fields are kept for a million loaded reminders: the record stores only the line as read
-// (riga), in one exact-size block, and frase, flag and files are read out of it on demand by the
-// same rules the parser applied. Every text field is thus a function of riga and cannot disagree
-// with it, and a record costs 32 bytes plus its line.
+// (riga), in one exact-size block (its own, or in the text pool of its list), and frase, flag and
+// files are read out of it on demand by the same rules the parser applied. Every text field is
+// thus a function of riga and cannot disagree with it, and a record costs 32 bytes plus its line.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
