@@ -310,8 +310,10 @@ std::string JoinReminderFields(std::string_view tipo, std::string_view frase, st
 namespace {
 
 std::string DateTextOf(double data, char separator) {
-  // Records hold whole day numbers; anything else has no date text of its own.
-  if (!std::isfinite(data) || data < INT_MIN || data > INT_MAX) return {};
+  // Records hold whole day numbers of the years 1 to 9999; anything else has no date text.
+  static const int kFirst = DayNumberFromDate(1, 1, 1);
+  static const int kLast = DayNumberFromDate(9999, 12, 31);
+  if (!std::isfinite(data) || data < kFirst || data >= kLast + 1.0) return {};
   return FormatDateText(static_cast<int>(std::floor(data)), separator);
 }
 

@@ -244,6 +244,15 @@ TEST(WrittenForm, ReadsBackWithOneMoreBlankPerSave) {
             "M ; a ; F ; 01/02/2003 ; 4 ; 5");
 }
 
+TEST(WrittenForm, DateOutsideTheCalendarIsWrittenEmpty) {
+  tmem record = MakeReminder('M', "x", "F", DayNumberFromDate(9999, 12, 31), 0, 1);
+  EXPECT_EQ(FormatReminderLine(record, '/'), "M ; x ; F ; 31/12/9999 ; 0 ; 1");
+  for (const double day : {-1e300, -700000.0, 3000000.0, 1e300}) {
+    record.data = day;
+    EXPECT_EQ(FormatReminderLine(record, '/'), "M ; x ; F ;  ; 0 ; 1") << day;
+  }
+}
+
 TEST(WrittenForm, MadeRecordWithAttachmentsAndNegativeValues) {
   const tmem made = MakeReminder('S', "corsa @x.wav", "", DayNumberFromDate(2000, 6, 1), -3, 7);
   tmem back;
