@@ -2,23 +2,59 @@
 // One reminder: a line of a reminder file, once read.
 //
 // The occurrence test reads only tipo, data, preavviso and cadenza; those four fields are fixed.
-// The text fields (frase, flag, files, riga) are shaped by the reminder store with the memory of a
-// million loaded reminders in mind.
+// The text fields are kept for a million loaded reminders: the record stores only the line as read
+// (riga), in one exact-size block, and frase, flag and files are read out of it on demand by the
+// same rules the parser applied. Every text field is thus a function of riga and cannot disagree
+// with it, and a record costs 32 bytes plus its line.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvo {
 
-struct tmem {
-  char tipo = 0;                   // the type letter, upper case: A, B, C, M or S
-  double data = 0;                 // day number from 30/12/1899 (whole days)
-  std::int32_t preavviso = 0;      // advance notice in days
-  std::int32_t cadenza = 1;        // cadence in days
-  std::string frase;               // phrase, attachment names included
-  std::string flag;                // third field, upper-cased
-  std::vector<std::string> files;  // attachment names, in order
-  std::string riga;                // the whole line as read
+// An owned byte string of exact size in one heap block (length in front), 8 bytes in the record.
+class LineText {
+ public:
+  LineText() = default;
+  explicit LineText(std::string_view text) { Assign(text); }
+  LineText(const LineText& other) { Assign(other.View()); }
+  LineText(LineText&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+  LineText& operator=(const LineText& other);
+  LineText& operator=(LineText&& other) noexcept;
+  ~LineText();
+
+  void Assign(std::string_view text);
+  std::string_view View() const;
+
+ private:
+  void Release();
+  char* block_ = nullptr;
 };
+
+struct tmem {
+  char tipo = 0;               // the type letter, upper case: A, B, C, M or S
+  double data = 0;             // day number from 30/12/1899 (whole days)
+  std::int32_t preavviso = 0;  // advance notice in days
+  std::int32_t cadenza = 1;    // cadence in days
+  LineText line;               // the line as read; use riga()
+
+  // The whole line as read, before any trimming.
+  std::string_view riga() const { return line.View(); }
+  // The phrase: the text between the first and the second ";" after leading blanks, attachment
+  // names and trailing blanks included.
+  std::string_view frase() const;
+  // The third field, upper-cased (a to z), trailing blanks included.
+  std::string flag() const;
+  // The attachment names of frase, in order (ExtractAttachments).
+  std::vector<std::string> files() const;
+};
+
+// A record built from its values rather than read from a file: riga becomes the fields joined by
+// ";" without blanks, so frase and flag read back exactly as given provided neither holds a ";"
+// nor begins with a blank (code 32 or less), and flag is upper case.
+tmem MakeReminder(char tipo, std::string_view frase, std::string_view flag, int data,
+                  std::int32_t preavviso, std::int32_t cadenza, char dateSeparator = '/');
 
 }  // namespace tarvo
