@@ -51,6 +51,8 @@ struct Case {
   const char* daysLeft;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class OccurrenceOnJune15 : public testing::TestWithParam<Case> {};
 
 TEST_P(OccurrenceOnJune15, GivesTheDecisionAndTheDaysLeft) {
@@ -140,6 +142,8 @@ struct DailyRun {
   int fromMonth;  // the run covers fromMonth/2000 to December 2000
   std::set<int> shownOn;
 };
+
+void PrintTo(const DailyRun& r, std::ostream* os) { *os << r.name; }
 
 class ChristmasEveryDay : public testing::TestWithParam<DailyRun> {};
 
