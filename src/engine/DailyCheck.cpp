@@ -14,12 +14,12 @@ namespace tarvo {
 namespace {
 
 // Dictionary entries of the day's sentences.
-constexpr int kToday = 35;           // "OGGI c'è %1"
-constexpr int kTomorrow = 36;        // "DOMANI c'è %1"
-constexpr int kAfterTomorrow = 37;   // "Dopodomani c'è %1"
-constexpr int kInDays = 38;          // "Tra %1 giorni c'è %2"
-constexpr int kSaturday = 39;        // "Oggi è sabato: ultimo giorno per comprare un regalo"
-constexpr int kWas = 77;             // "Il %1 c'era %2"
+constexpr int kToday = 35;          // "OGGI c'è %1"
+constexpr int kTomorrow = 36;       // "DOMANI c'è %1"
+constexpr int kAfterTomorrow = 37;  // "Dopodomani c'è %1"
+constexpr int kInDays = 38;         // "Tra %1 giorni c'è %2"
+constexpr int kSaturday = 39;       // "Oggi è sabato: ultimo giorno per comprare un regalo"
+constexpr int kWas = 77;            // "Il %1 c'era %2"
 
 constexpr int kSaturdayWeekDay = 7;
 

@@ -60,7 +60,6 @@ NotifyResult NotifyReminder(const tmem& reminder, Platform& platform, const Dict
 
 // The whole check over AllReminders, appending to the lists' message list.
 DailyCheckResult RunDailyCheck(Platform& platform, const Dictionary& dictionary,
-                               ReminderLists& lists, const DailyCheckRun& run,
-                               MessageBoxView& box);
+                               ReminderLists& lists, const DailyCheckRun& run, MessageBoxView& box);
 
 }  // namespace tarvo

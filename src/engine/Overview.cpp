@@ -28,8 +28,8 @@ void ShowOverview(Period period, const Platform& platform, const Dictionary& dic
   for (const tmem* reminder : lists.AllReminders) {
     std::string daysLeftText;
     bool due = false;
-    const bool shown = TestOccurrence(*reminder, period, run.today, run.daysSinceLastStart,
-                                      daysLeftText, due);
+    const bool shown =
+        TestOccurrence(*reminder, period, run.today, run.daysSinceLastStart, daysLeftText, due);
     if (shown)
       lists.MessageList.push_back(
           OverviewLine(*reminder, daysLeftText, dictionary, platform.system.dateSeparator));

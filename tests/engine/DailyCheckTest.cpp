@@ -17,7 +17,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-int Day(int y, int m, int d) { return DayNumberFromDate(y, m, d); }
+int Day(int y, int m, int d) {
+  return DayNumberFromDate(y, m, d);
+}
 
 const char kNatale[] = "C ; natale ; F ; 25/12/1999 ; 10";
 const int kThursday = Day(2000, 6, 15);
@@ -44,9 +46,7 @@ class DailyCheck : public testing::Test {
     WriteSetting(tp.registry, ProgramKey, name, value);
   }
 
-  DailyCheckResult Check() {
-    return RunDailyCheck(tp.platform, dictionary, lists, run, box);
-  }
+  DailyCheckResult Check() { return RunDailyCheck(tp.platform, dictionary, lists, run, box); }
 
   test::TestPlatform tp;
   Dictionary dictionary;
@@ -104,8 +104,9 @@ TEST_F(DailyCheck, BannerShowsItsPhraseAloneEveryDay) {
 // The wizard's own example: the wave file plays, the list opens in its application, and the line
 // holds the phrase without the names.
 TEST_F(DailyCheck, AttachmentsArePlayedOrOpened) {
-  Load({"C ; il mio compleanno @c:\\happybirthday.wav @c:\\documenti\\listaregali.txt ; F ; "
-        "15/06/1970 ; 0"});
+  Load(
+      {"C ; il mio compleanno @c:\\happybirthday.wav @c:\\documenti\\listaregali.txt ; F ; "
+       "15/06/1970 ; 0"});
   Check();
   EXPECT_EQ(box.lines, Lines{"OGGI c'\xE8 il mio compleanno"});
   EXPECT_EQ(tp.sound.played, Lines{"c:\\happybirthday.wav"});
@@ -123,8 +124,7 @@ TEST(WaveNames, ContainDotWavInAnyLetterCase) {
 TEST_F(DailyCheck, AttachmentsOfAShownReminderOnlyInTheirOrder) {
   tp.shell.answer = false;  // cannot be opened: nothing is said
   Load({"C ; festa @uno.txt @DUE.WAV @tre.odt @quattro.wav ; F ; 15/06/1970 ; 0",
-        "C ; domani @nascosto.wav ; F ; 20/06/1970 ; 0",
-        "C ; finale @ ; F ; 15/06/1970 ; 0"});
+        "C ; domani @nascosto.wav ; F ; 20/06/1970 ; 0", "C ; finale @ ; F ; 15/06/1970 ; 0"});
   Check();
   EXPECT_EQ(tp.sound.played, (Lines{"DUE.WAV", "quattro.wav"}));
   EXPECT_EQ(tp.shell.opened, (Lines{"uno.txt", "tre.odt"}));
@@ -150,7 +150,9 @@ struct SaturdayCase {
   bool saturdayLine;
 };
 
-void PrintTo(const SaturdayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SaturdayCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SaturdayLine : public DailyCheck, public testing::WithParamInterface<SaturdayCase> {};
 
@@ -171,8 +173,12 @@ const SaturdayCase kSaturdayCases[] = {
     {"DueReminder", kSaturday, "1", {"C ; P ; F ; 20/06/1990 ; 5"}, 0, true},
     {"DueBanner", kSaturday, "1", {"B ; P ; F ; 01/01/2000 ; 0"}, 0, true},
     {"OnlyCatchUp", kSaturday, "1", {"M ; P ; F ; 16/06/2000 ; 0"}, 3, false},
-    {"CatchUpAndDue", kSaturday, "1",
-     {"M ; P ; F ; 16/06/2000 ; 0", "C ; Q ; F ; 17/06/1990 ; 0"}, 3, true},
+    {"CatchUpAndDue",
+     kSaturday,
+     "1",
+     {"M ; P ; F ; 16/06/2000 ; 0", "C ; Q ; F ; 17/06/1990 ; 0"},
+     3,
+     true},
     {"SwitchOff", kSaturday, "0", {"C ; P ; F ; 20/06/1990 ; 5"}, 0, false},
     {"SwitchNotExactlyOne", kSaturday, "1 ", {"C ; P ; F ; 20/06/1990 ; 5"}, 0, false},
     {"WavePlayed", kSaturday, "1", {"C ; P @a.wav ; F ; 20/06/1990 ; 5"}, 0, false},
@@ -191,7 +197,9 @@ struct SoundCase {
   bool sound;
 };
 
-void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SoundCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class StartupSound : public DailyCheck, public testing::WithParamInterface<SoundCase> {};
 

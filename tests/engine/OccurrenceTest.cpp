@@ -16,7 +16,9 @@ namespace {
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-int Day(int y, int m, int d) { return DayNumberFromDate(y, m, d); }
+int Day(int y, int m, int d) {
+  return DayNumberFromDate(y, m, d);
+}
 
 tmem Reminder(char tipo, int y, int m, int d, std::int32_t notice, std::int32_t cadence = 1) {
   tmem r;
@@ -51,7 +53,9 @@ struct Case {
   const char* daysLeft;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class OccurrenceOnJune15 : public testing::TestWithParam<Case> {};
 
@@ -93,8 +97,7 @@ const Case kJuneCases[] = {
     {"AppointmentNoticeBeginsNextYear", Reminder('M', 2001, 1, 12, 10), Period::Year, 0, false,
      false, "211"},
     // A day the target month lacks is tested on the month's last day.
-    {"AnniversaryOn31stInJune", Reminder('A', 2000, 1, 31, 20), Period::Today, 0, true, true,
-     "15"},
+    {"AnniversaryOn31stInJune", Reminder('A', 2000, 1, 31, 20), Period::Today, 0, true, true, "15"},
     {"AnniversaryOn31stInJuneMonthView", Reminder('A', 2000, 1, 31, 0), Period::Month, 0, true,
      true, "15"},
     // A cadence of 0 counts as 1.
@@ -143,7 +146,9 @@ struct DailyRun {
   std::set<int> shownOn;
 };
 
-void PrintTo(const DailyRun& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const DailyRun& r, std::ostream* os) {
+  *os << r.name;
+}
 
 class ChristmasEveryDay : public testing::TestWithParam<DailyRun> {};
 
