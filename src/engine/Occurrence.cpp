@@ -28,10 +28,9 @@ std::optional<int> StoredDay(double data) {
 }
 
 // Step 2: the occurrence that matters now.
-DayRecord MoveToOccurrence(char tipo, int stored, int today) {
+DayRecord MoveToOccurrence(char tipo, int stored, int today, const DayRecord& t) {
   DayRecord o = DecodeDayRecord(stored);
   if (today < stored) return o;
-  const DayRecord t = DecodeDayRecord(today);
   switch (tipo) {
     case 'A':
       o.Month = t.Month;
@@ -57,8 +56,7 @@ DayRecord MoveToOccurrence(char tipo, int stored, int today) {
 }
 
 // Step 3: the first and last day of the period's window.
-bool WindowOf(Period period, int today, DayRecord& s, DayRecord& e) {
-  const DayRecord t = DecodeDayRecord(today);
+bool WindowOf(Period period, const DayRecord& t, DayRecord& s, DayRecord& e) {
   s = {1, t.Month, t.Year};
   e = s;
   switch (period) {
@@ -98,7 +96,7 @@ DayRecord DecodeDayRecord(int dayNumber) {
 }
 
 std::optional<int> EncodeDayRecord(const DayRecord& r) {
-  if (r.Year < 1 || r.Year > 9999 || !IsValidCalendarDate(r.Year, r.Month, r.Day))
+  if (r.Year < 1 || r.Year > 9999 || r.Day < 1 || r.Day > GregorianDaysInMonth(r.Year, r.Month))
     return std::nullopt;
   return DayNumberFromDate(r.Year, r.Month, r.Day);
 }
@@ -111,12 +109,14 @@ bool TestOccurrence(const tmem& reminder, Period period, int today, int daysSinc
   const std::optional<int> stored = StoredDay(reminder.data);
   if (!stored || !IsCalendarDay(today)) return false;
 
+  const DayRecord t = DecodeDayRecord(today);
+
   // 2. Occurrence.
-  const DayRecord O = MoveToOccurrence(reminder.tipo, *stored, today);
+  const DayRecord O = MoveToOccurrence(reminder.tipo, *stored, today, t);
 
   // 3. Window.
   DayRecord S, E;
-  if (!WindowOf(period, today, S, E)) return false;
+  if (!WindowOf(period, t, S, E)) return false;
 
   // 4. Day numbers.
   const std::optional<int> oDay = EncodeDayRecord(LastDayIfMissing(O));
