@@ -8,6 +8,7 @@
 #include "engine/Overview.h"
 #include "i18n/Dictionary.h"
 #include "platform/Dates.h"
+#include "settings/FileLocations.h"
 #include "settings/SettingsStore.h"
 #include "store/ReminderLine.h"
 #include "support/Doubles.h"
@@ -262,6 +263,40 @@ TEST_F(DailyCheck, LinesComeInListOrderCommonThenPersonal) {
   lists.AllReminders.push_back(&lists.PersonalReminders.back());
   Check();
   EXPECT_EQ(box.lines, (Lines{"uno", "Dopodomani c'\xE8 due", "tre"}));
+}
+
+// The morning road: the common file's line loaded by the store, checked on 20 December.
+class DailyCheckOfFiles : public DailyCheck {
+ protected:
+  DailyCheckOfFiles() {
+    Set("TarvoPath", folder.Path().c_str());
+    Set("NomeCfg", "Tarvo.cfg");
+    Set("MultiUser", "0");
+    Set("Playboolean", "1");
+    tp.clock.Set(2000, 12, 20);
+    run = {tp.clock.Today(), 1, true, false};
+  }
+  test::TempFolder folder;
+};
+
+TEST_F(DailyCheckOfFiles, BirthdayInTheCommonFile) {
+  folder.Write("Tarvo.cfg", std::string(kNatale) + "\r\n");
+  LoadAllReminders(tp.platform, lists);
+  const DailyCheckResult r = Check();
+  EXPECT_FALSE(r.exitCode.has_value());
+  EXPECT_TRUE(r.playStartupSound);
+  EXPECT_EQ(box.lines, Lines{"Tra 5 giorni c'\xE8 natale"});
+}
+
+TEST_F(DailyCheckOfFiles, EmptyCommonFileEndsAnAutomaticStart) {
+  folder.Write("Tarvo.cfg", "");
+  LoadAllReminders(tp.platform, lists);
+  EXPECT_EQ(Check().exitCode, 3);
+  run.automaticStart = false;
+  const DailyCheckResult manual = Check();
+  EXPECT_FALSE(manual.exitCode.has_value());
+  EXPECT_FALSE(manual.playStartupSound);
+  EXPECT_TRUE(box.lines.empty());
 }
 
 TEST(MessageBox, ScrollBarFromTheLinesThatFit) {
