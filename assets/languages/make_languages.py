@@ -21,7 +21,7 @@ ENTRY_COUNT = 124
 # Entries 0 to 123. Markers (%1, %2, %g, %cr, %CR, #CR#) and line breaks stay where the sentence
 # needs them; every menu and button text keeps one "&", and within one menu or window no two
 # share a letter: main window (&File, &Edit, &View, &Plugins, &?, &Don't remind me, &OK), menu
-# File (&Configure..., E&xit), menu Edit (&Refresh, &Manage reminders..., Open with &Notepad...),
+# File (&Configure..., E&xit), menu Edit (&Refresh, &Manage reminders..., Open in &Notepad...),
 # menu View (&month, &year), configurator (&Options, &Save, &Cancel, &Apply).
 # The manager's popup items are fixed Italian texts ("Elimina"), so entry 90 names them so.
 ENGLISH = [
@@ -31,7 +31,7 @@ ENGLISH = [
     "July", "August", "September", "October", "November", "December",
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
     "&Edit",
-    "Open with &Notepad...",
+    "Open in &Notepad...",
     "&View",
     "Reminders of the &month",
     "Reminders of the &year",
@@ -60,7 +60,7 @@ ENGLISH = [
     "&Options",
     "Automatically delete expired appointments",
     "Advance notice",
-    "Cadence",
+    "Frequency",
     "&Save",
     "&Cancel",
     "Anniversary",
@@ -84,7 +84,7 @@ ENGLISH = [
     "Language",
     "&Apply",
     "Run automatically at start-up",
-    "Adds the reference to TarvoLauncher to the system registry",
+    "Adds a reference to TarvoLauncher in the system registry",
     "&Configure...",
     "On %1 there was %2",
     "The file %1 was not found.%CRDo you want to create a new one?",
@@ -103,10 +103,10 @@ ENGLISH = [
     "This appointment has expired. To delete it, right-click and choose Elimina",
     "An Anniversary is a reminder that is announced every month.",
     "A Birthday, as the word says, is a reminder that is announced only once a year.",
-    "An Appointment is reminded only once.",
+    "An Appointment is announced only once.",
     "Weekly is an appointment that comes back every week.",
     "A Banner, on the other hand, is a fixed reminder that is shown whatever the date.",
-    "Choose the kind of reminder you want to set up.",
+    "Choose the type of reminder you want to set up.",
     "< Back",
     "Next >",
     "Do you really want to leave?",
@@ -118,13 +118,13 @@ ENGLISH = [
     "Choose the date of the reminder. For birthdays, anniversaries and banners the year "
     "is only a guide.",
     "Set the days of advance notice (how many days before the date the reminder is announced)",
-    "Set the cadence of the notice (the notice is shown every n days before the date).",
+    "Set the frequency of the notice (it is shown every n days before the date).",
     "Do you want to save the new reminder?",
     "Add file",
     " days",
     "The Phrase or the Type field is missing",
     "Reminder manager",
-    " Kind of reminder ",
+    " Type of reminder ",
     "Do you really want to delete %1?",
     "The Flag is not used at present",
     "&Manage reminders...",
@@ -135,7 +135,7 @@ ENGLISH = [
     "Folder",
     "Common",
     "Open with a double click",
-    "Point out Saturdays for buying presents",
+    "Remind me on Saturdays to buy presents",
 ]
 
 

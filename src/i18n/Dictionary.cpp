@@ -10,7 +10,9 @@
 namespace tarvo {
 namespace {
 
-bool ValidEntry(int entry) { return entry >= 0 && entry < DictionarySize; }
+bool ValidEntry(int entry) {
+  return entry >= 0 && entry < DictionarySize;
+}
 
 // What reading the language file came to.
 enum class FileRead { Done, NotOpened, Failed };

@@ -8,29 +8,62 @@
 // with it, and a record costs 32 bytes plus its line.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarvo {
 
-// An owned byte string of exact size in one heap block (length in front), 8 bytes in the record.
+class TextPool;
+
+// A byte string of exact size in one block (length in front), 8 bytes in the record. The block is
+// either the record's own or lies in the text pool of the reminder list that holds the record;
+// a copy or a move made from a pooled text gets its own block, so no text outlives its pool.
 class LineText {
  public:
   LineText() = default;
   explicit LineText(std::string_view text) { Assign(text); }
   LineText(const LineText& other) { Assign(other.View()); }
-  LineText(LineText&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+  LineText(LineText&& other);
   LineText& operator=(const LineText& other);
-  LineText& operator=(LineText&& other) noexcept;
-  ~LineText();
+  LineText& operator=(LineText&& other);
+  ~LineText() { Release(); }
 
   void Assign(std::string_view text);
   std::string_view View() const;
 
  private:
+  friend class TextPool;
+  // Pool blocks lie at even addresses; the lowest bit of the pointer marks them.
+  static constexpr std::uintptr_t kPooled = 1;
+  bool IsPooled() const { return (reinterpret_cast<std::uintptr_t>(block_) & kPooled) != 0; }
+  const char* Block() const {
+    return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(block_) & ~kPooled);
+  }
   void Release();
   char* block_ = nullptr;
+};
+
+// Blocks for the texts of many records, taken from large chunks and released all together.
+class TextPool {
+ public:
+  TextPool() = default;
+  TextPool(TextPool&&) noexcept = default;
+  TextPool& operator=(TextPool&&) noexcept = default;
+  // Copies of records own their texts; a copied list starts with an empty pool.
+  TextPool(const TextPool&) {}
+  TextPool& operator=(const TextPool&) { return *this; }
+
+  // Makes target a text whose block lies in this pool, valid while the pool lives.
+  void Store(std::string_view text, LineText& target);
+  void Clear();
+
+ private:
+  char* Allocate(std::size_t size);
+  std::vector<std::unique_ptr<char[]>> chunks_;
+  char* next_ = nullptr;
+  std::size_t left_ = 0;
 };
 
 struct tmem {

@@ -9,10 +9,18 @@ namespace tarvo {
 namespace {
 
 // Every character with a code of 32 or less is a blank (bytes above 127 are not).
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-bool IsTypeLetter(char c) { return c == 'A' || c == 'B' || c == 'C' || c == 'M' || c == 'S'; }
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+char UpperCase(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool IsTypeLetter(char c) {
+  return c == 'A' || c == 'B' || c == 'C' || c == 'M' || c == 'S';
+}
 
 std::string_view Trim(std::string_view text) {
   std::size_t begin = 0;
@@ -22,20 +30,55 @@ std::string_view Trim(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
+std::size_t FindSeparator(std::string_view text) {
+  return text.find(';');
+}
+
+// Date fields are a handful of characters: a plain loop instead of a substring search.
+std::size_t FindFourZeros(std::string_view text) {
+  for (std::size_t i = 0; i + 4 <= text.size(); ++i) {
+    if (text[i + 3] == '0' && text[i + 2] == '0' && text[i + 1] == '0' && text[i] == '0') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Drops everything up to and including the ";" at `separator`, then trims.
+std::string_view CutAt(std::string_view rest, std::size_t separator) {
+  return Trim(rest.substr(separator + 1));
+}
+
 // Drops everything up to and including the first ";", then trims. The rest must hold a ";".
-std::string_view Cut(std::string_view rest) { return Trim(rest.substr(rest.find(';') + 1)); }
+std::string_view Cut(std::string_view rest) {
+  return CutAt(rest, FindSeparator(rest));
+}
 
-bool HasSeparator(std::string_view text) { return text.find(';') != std::string_view::npos; }
+bool HasSeparator(std::string_view text) {
+  return FindSeparator(text) != std::string_view::npos;
+}
 
-std::string_view UpToSeparator(std::string_view text) { return text.substr(0, text.find(';')); }
+std::string_view UpToSeparator(std::string_view text) {
+  return text.substr(0, FindSeparator(text));
+}
 
 // Years outside 1..9999 have no calendar here; a clock that far out reads as the nearest end.
+// A file's dates all share one today, so its year is worked out once.
 int YearOfDay(int dayNumber) {
   static const int kFirst = DayNumberFromDate(1, 1, 1);
   static const int kLast = DayNumberFromDate(9999, 12, 31);
-  if (dayNumber < kFirst) return 1;
-  if (dayNumber > kLast) return 9999;
-  return DateFromDayNumber(dayNumber).year;
+  thread_local int cachedDay = 0;
+  thread_local int cachedYear = 1899;
+  if (dayNumber == cachedDay) return cachedYear;
+  cachedDay = dayNumber;
+  if (dayNumber < kFirst) {
+    cachedYear = 1;
+  } else if (dayNumber > kLast) {
+    cachedYear = 9999;
+  } else {
+    cachedYear = DateFromDayNumber(dayNumber).year;
+  }
+  return cachedYear;
 }
 
 class DateScanner {
@@ -84,7 +127,36 @@ class DateScanner {
 
 }  // namespace
 
+namespace {
+
+int DigitPair(const char* p) {
+  return (p[0] - '0') * 10 + (p[1] - '0');
+}
+
+// Nearly every date in a file is written "dd/mm/yyyy" exactly, which the general reading below
+// would read the same way (four digits never reach 1000 before the fourth).
+bool IsPlainDate(std::string_view text, char separator) {
+  if (IsDigit(separator) || text.size() != 10 || text[2] != separator || text[5] != separator) {
+    return false;
+  }
+  for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+    if (!IsDigit(text[i])) return false;
+  }
+  return true;
+}
+
+std::optional<int> CheckedDayNumber(int year, int month, int day) {
+  if (year < 1 || year > 9999 || !IsValidCalendarDate(year, month, day)) return std::nullopt;
+  return DayNumberFromDate(year, month, day);
+}
+
+}  // namespace
+
 std::optional<int> TryParseDate(std::string_view text, const DateContext& context) {
+  if (IsPlainDate(text, context.separator)) {
+    return CheckedDayNumber(DigitPair(&text[6]) * 100 + DigitPair(&text[8]), DigitPair(&text[3]),
+                            DigitPair(&text[0]));
+  }
   DateScanner scan(text, context.separator);
   int day = 0, dayDigits = 0, month = 0, monthDigits = 0;
   if (!scan.Number(day, dayDigits) || !scan.Separator() || !scan.Number(month, monthDigits)) {
@@ -102,8 +174,7 @@ std::optional<int> TryParseDate(std::string_view text, const DateContext& contex
     }
   }
   if (!scan.OnlySpacesLeft()) return std::nullopt;
-  if (year < 1 || year > 9999 || !IsValidCalendarDate(year, month, day)) return std::nullopt;
-  return DayNumberFromDate(year, month, day);
+  return CheckedDayNumber(year, month, day);
 }
 
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
@@ -127,35 +198,45 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
 
 int ParseReminderLine(std::string_view line, tmem& record, const DateContext& context) {
   record.line.Assign(line);
+  return ParseReminderFields(line, record, context);
+}
+
+int ParseReminderFields(std::string_view line, tmem& record, const DateContext& context) {
   record.tipo = 0;
   record.data = 0;
   record.preavviso = 0;
   if (line.empty()) return kLineEmpty;
-  if (!HasSeparator(line)) return kLineMissingSeparator;
+  // Blanks are never ";", so the line's first ";" is also the first of the trimmed line. Each
+  // field's ";" found below serves both the "no further ;" test and the cut that follows.
+  std::size_t separator = FindSeparator(line);
+  if (separator == std::string_view::npos) return kLineMissingSeparator;
 
   std::string_view rest = Trim(line);
   const char letter = UpperCase(rest[0]);
   if (!IsTypeLetter(letter)) return kLineBadType;
   record.tipo = letter;
 
-  rest = Cut(rest);
+  rest = CutAt(line, separator);
   if (rest.empty()) return kLineNoPhrase;
-  if (!HasSeparator(rest)) return kLineMissingSeparator;
+  separator = FindSeparator(rest);
+  if (separator == std::string_view::npos) return kLineMissingSeparator;
 
   // The phrase and its attachment names are read out of riga on demand (tmem::frase).
-  rest = Cut(rest);
+  rest = CutAt(rest, separator);
   if (rest.empty()) return kLineNoFlag;
-  if (!HasSeparator(rest)) return kLineMissingSeparator;
+  separator = FindSeparator(rest);
+  if (separator == std::string_view::npos) return kLineMissingSeparator;
 
   // Likewise the flag (tmem::flag).
-  rest = Cut(rest);
+  rest = CutAt(rest, separator);
   if (rest.empty()) return kLineBadDate;
-  if (!HasSeparator(rest)) return kLineMissingSeparator;
+  separator = FindSeparator(rest);
+  if (separator == std::string_view::npos) return kLineMissingSeparator;
 
   // A year written "0000" is read as the two-digit year "00".
-  const std::string_view dateField = Trim(UpToSeparator(rest));
+  const std::string_view dateField = Trim(rest.substr(0, separator));
   std::optional<int> date;
-  if (const std::size_t zeros = dateField.find("0000"); zeros != std::string_view::npos) {
+  if (const std::size_t zeros = FindFourZeros(dateField); zeros != std::string_view::npos) {
     std::string shortened(dateField);
     shortened.erase(zeros, 2);
     date = TryParseDate(shortened, context);
@@ -165,20 +246,21 @@ int ParseReminderLine(std::string_view line, tmem& record, const DateContext& co
   if (!date) return kLineBadDate;
   record.data = *date;
 
-  rest = Cut(rest);
+  rest = CutAt(rest, separator);
   if (rest.empty()) return kLineBadNotice;
   // -1 and -32767 stood for "not a number" in the original reading, so they stay refused.
-  if (!HasSeparator(rest)) {
+  separator = FindSeparator(rest);
+  if (separator == std::string_view::npos) {
     const auto notice = ParseWholeNumber(rest);
     if (!notice || *notice == -1) return kLineBadNotice;
     record.preavviso = *notice;
     record.cadenza = 1;
     return kLineGood;
   }
-  const auto notice = ParseWholeNumber(Trim(UpToSeparator(rest)));
+  const auto notice = ParseWholeNumber(Trim(rest.substr(0, separator)));
   if (!notice || *notice == -1) return kLineBadNotice;
   record.preavviso = *notice;
-  const auto cadence = ParseWholeNumber(Cut(rest));
+  const auto cadence = ParseWholeNumber(CutAt(rest, separator));
   if (!cadence || *cadence == -32767) return kLineBadCadence;
   record.cadenza = *cadence;
   return kLineGood;
@@ -200,8 +282,8 @@ int ExtractAttachments(std::string_view phrase, std::vector<std::string>& list) 
   std::size_t at = phrase.find('@');
   while (at != std::string_view::npos) {
     const std::size_t next = phrase.find('@', at + 1);
-    const std::size_t length = next == std::string_view::npos ? std::string_view::npos
-                                                              : next - at - 1;
+    const std::size_t length =
+        next == std::string_view::npos ? std::string_view::npos : next - at - 1;
     list.emplace_back(Trim(phrase.substr(at + 1, length)));
     at = next;
   }
@@ -233,7 +315,9 @@ std::string DateTextOf(double data, char separator) {
   return FormatDateText(static_cast<int>(std::floor(data)), separator);
 }
 
-std::string TypeText(char tipo) { return tipo == 0 ? std::string() : std::string(1, tipo); }
+std::string TypeText(char tipo) {
+  return tipo == 0 ? std::string() : std::string(1, tipo);
+}
 
 }  // namespace
 

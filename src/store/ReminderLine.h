@@ -37,6 +37,9 @@ enum LineCode : int {
 // partly filled and must not be used. Never throws for any bytes.
 int ParseReminderLine(std::string_view line, tmem& record, const DateContext& context);
 
+// The same without storing the line in riga, for a caller that keeps the line elsewhere.
+int ParseReminderFields(std::string_view line, tmem& record, const DateContext& context);
+
 // A date text "dd/mm/yyyy" (with the context's separator) as a day number; nothing when it is not a
 // valid date.
 std::optional<int> TryParseDate(std::string_view text, const DateContext& context);

@@ -50,7 +50,32 @@ void ReplaceWithNewVersion(FileSystem& files, const std::string& path, bool eras
 
 }  // namespace
 
-void CreateReminderLists(ReminderLists& lists) { lists = ReminderLists(); }
+ReminderList& ReminderList::operator=(const ReminderList& other) {
+  if (this != &other) {
+    // Assigned records get blocks of their own; the old pool then holds nothing in use.
+    records_ = other.records_;
+    pool_.Clear();
+  }
+  return *this;
+}
+
+void ReminderList::Append(const tmem& values, std::string_view line) {
+  tmem& record = records_.emplace_back();
+  record.tipo = values.tipo;
+  record.data = values.data;
+  record.preavviso = values.preavviso;
+  record.cadenza = values.cadenza;
+  pool_.Store(line, record.line);
+}
+
+void ReminderList::clear() {
+  records_.clear();
+  pool_.Clear();
+}
+
+void CreateReminderLists(ReminderLists& lists) {
+  lists = ReminderLists();
+}
 
 void ClearReminderLists(ReminderLists& lists) {
   lists.MessageList.clear();
@@ -59,7 +84,9 @@ void ClearReminderLists(ReminderLists& lists) {
   lists.PersonalReminders.clear();
 }
 
-void AddReminderCopy(ReminderList& list, tmem record) { list.push_back(std::move(record)); }
+void AddReminderCopy(ReminderList& list, const tmem& record) {
+  list.push_back(record);
+}
 
 void LoadReminderFile(Platform& platform, const std::string& path, ReminderList& list) {
   const bool autoErase = IsAutoEraseOn(platform.registry);
@@ -88,11 +115,12 @@ void LoadReminderFile(Platform& platform, const std::string& path, ReminderList&
   tmem working;
   for (long long number = 1; !reader.AtEnd(); ++number) {
     const std::string_view line = reader.NextLine();
-    const int code = ParseReminderLine(line, working, context);
+    // The line goes straight into the list's pool; the working record holds only the values.
+    const int code = ParseReminderFields(line, working, context);
     if (code == kLineGood) {
       // An appointment dated today is still kept.
       const bool expired = working.tipo == 'M' && context.today > working.data;
-      AddReminderCopy(list, std::move(working));
+      list.Append(working, line);
       if (writer) {
         if (expired) {
           erased = true;
@@ -127,11 +155,12 @@ void LoadAllReminders(Platform& platform, ReminderLists& lists) {
 void WriteDefaultReminderFile(Platform& platform, const std::string& path) {
   // The sample dates take the locale's separator too, so the new file reads back on any locale.
   const char separator = platform.system.dateSeparator;
-  const std::string text =
-      "C ; il compleanno di Tarvo 2000 ; F ; " + FormatDateText(platform.clock.Today(), separator) +
-      " ; 10\r\n" + "C ; natale ; F ; " + FormatDateText(DayNumberFromDate(1999, 12, 25), separator) +
-      " ; 10\r\n" + "C ; capodanno ; F ; " +
-      FormatDateText(DayNumberFromDate(1999, 12, 31), separator) + " ; 10\r\n";
+  const std::string text = "C ; il compleanno di Tarvo 2000 ; F ; " +
+                           FormatDateText(platform.clock.Today(), separator) + " ; 10\r\n" +
+                           "C ; natale ; F ; " +
+                           FormatDateText(DayNumberFromDate(1999, 12, 25), separator) +
+                           " ; 10\r\n" + "C ; capodanno ; F ; " +
+                           FormatDateText(DayNumberFromDate(1999, 12, 31), separator) + " ; 10\r\n";
   std::unique_ptr<OutputFile> output = platform.files.CreateOutput(path);
   output->Write(text);
   output->Commit();

@@ -15,6 +15,9 @@
 namespace tarvo {
 namespace {
 
+// The character that ends a text file.
+const std::string kEnd = "\x1A";
+
 // A language file: the version line, then "L1", "L2"... up to `lines` lines in all, each ended
 // by `end`.
 std::string LanguageText(int lines, const std::string& version = "2000.01",
@@ -64,8 +67,8 @@ class LoadDictionaryTest : public ::testing::Test {
 
   test::TestPlatform doubles;
   FailingFileSystem files;
-  Platform platform{doubles.registry, files,           doubles.clock, doubles.sound,
-                    doubles.programs, doubles.shell,   doubles.dialogs, SystemInfo{}};
+  Platform platform{doubles.registry, files,         doubles.clock,   doubles.sound,
+                    doubles.programs, doubles.shell, doubles.dialogs, SystemInfo{}};
   test::TempFolder folder;
   Dictionary dictionary;
   int code = -1;
@@ -155,7 +158,7 @@ TEST_F(LoadDictionaryTest, WrongFirstLineGivesCode12AndTheBuiltIns) {
       {"other version", LanguageText(124, "2000.02")},
       {"line feeds alone make one line", LanguageText(124, "2000.01", "\n")},
       {"empty file", ""},
-      {"character 26 first", "\x1A" + LanguageText(124)},
+      {"character 26 first", kEnd + LanguageText(124)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,8 +194,8 @@ TEST_F(LoadDictionaryTest, LineEndRules) {
       {"LF CR is a kept LF and a line end", "2000.01\r\nA\n\rB\r\n", {"2000.01", "A\n", "B"}},
       {"empty line keeps positions", "2000.01\r\n\r\nC\r\n", {"2000.01", "", "C"}},
       {"spaces at both ends kept", "2000.01\r\n  A b  \r\n", {"2000.01", "  A b  "}},
-      {"character 26 ends the file", "2000.01\r\nA\x1A" "B\r\nC\r\n", {"2000.01", "A"}},
-      {"character 26 starting a line", "2000.01\r\nA\r\n\x1A" "B\r\n", {"2000.01", "A"}},
+      {"character 26 ends the file", "2000.01\r\nA" + kEnd + "B\r\nC\r\n", {"2000.01", "A"}},
+      {"character 26 starting a line", "2000.01\r\nA\r\n" + kEnd + "B\r\n", {"2000.01", "A"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,7 +212,7 @@ TEST_F(LoadDictionaryTest, LineEndRules) {
 TEST_F(LoadDictionaryTest, Character26InLine50StopsTheReading) {
   LoadBuiltInsFirst();
   std::string bytes = LanguageText(49);
-  bytes += "half\x1Arest\r\nL50\r\nL51\r\n";
+  bytes += "half" + kEnd + "rest\r\nL50\r\nL51\r\n";
   UseFile("Cut.lng", bytes);
   EXPECT_TRUE(Load());
   EXPECT_EQ(dictionary.Text(48), "L48");
@@ -302,11 +305,11 @@ TEST(IsLanguageFile, ReadsOnlyTheFirstLine) {
       {"version alone", "2000.01", true},
       {"version and texts", LanguageText(124), true},
       {"CR alone", "2000.01\rA", true},
-      {"character 26 after the version", "2000.01\x1A", true},
+      {"character 26 after the version", "2000.01" + kEnd, true},
       {"empty", "", false},
       {"trailing space", "2000.01 \r\n", false},
       {"line feeds alone", "2000.01\nA\n", false},
-      {"character 26 first", "\x1A" "2000.01", false},
+      {"character 26 first", kEnd + "2000.01", false},
       {"older version", "2000.00\r\n", false},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,8 @@
 namespace tarvo {
 namespace {
 
+using namespace std::string_literals;
+
 const DateContext kJune2000{DayNumberFromDate(2000, 6, 15), '/'};
 
 struct LineCase {
@@ -27,11 +29,24 @@ TEST(ParseReminderLine, GoodLinesFillTheRecord) {
       {"C ;; F ; 25/12/1999 ; 10", 'C', "", "F ", {1999, 12, 25}, 10, 1},
       {" \t m ;  due parole\t; fx ; 1/1/1 ; +5 ", 'M', "due parole\t", "FX ", {2001, 1, 1}, 5, 1},
       {"C ; natale ; F ; 25/12/0000 ; 10", 'C', "natale ", "F ", {2000, 12, 25}, 10, 1},
+      // Every code up to 32 is a blank, NUL included; bytes above 127 are not.
+      {"\0\x1F"
+       "b;\xA0;f\x01;1/1/2000;1"s,
+       'B',
+       "\xA0",
+       "F\x01",
+       {2000, 1, 1},
+       1,
+       1},
       {"S;x;F;25/12;0;0", 'S', "x", "F", {2000, 12, 25}, 0, 0},
-      {"B;x;F;1/1/2000;-2147483648;2147483647", 'B', "x", "F", {2000, 1, 1}, INT32_MIN,
-       INT32_MAX},
-      {"A ; \xE8 caff\xE8 ; \xE9m ; 31/01/2000 ; 3 ; -1", 'A', "\xE8 caff\xE8 ", "\xE9M ",
-       {2000, 1, 31}, 3, -1},
+      {"B;x;F;1/1/2000;-2147483648;2147483647", 'B', "x", "F", {2000, 1, 1}, INT32_MIN, INT32_MAX},
+      {"A ; \xE8 caff\xE8 ; \xE9m ; 31/01/2000 ; 3 ; -1",
+       'A',
+       "\xE8 caff\xE8 ",
+       "\xE9M ",
+       {2000, 1, 31},
+       3,
+       -1},
   };
   for (const LineCase& c : table) {
     SCOPED_TRACE(c.line);
@@ -57,6 +72,7 @@ TEST(ParseReminderLine, DefectiveLinesGiveTheirCode) {
       {"C natale F", 8},
       {"X ; natale ; F ; 25/12/1999 ; 10", 3},
       {"; natale ; F ; 25/12/1999 ; 10", 3},
+      {"\xFF C ; natale ; F ; 25/12/1999 ; 10", 3},
       {"C ;", 4},
       {"C ;   ", 4},
       {"C ; natale", 8},

@@ -27,9 +27,7 @@ class ReminderFiles : public ::testing::Test {
     WriteSetting(p.registry, ProgramKey, "AutoErase", value);
   }
   std::string Common() const { return folder.File("Tarvo.cfg"); }
-  bool Exists(const std::string& name) const {
-    return std::filesystem::exists(folder.File(name));
-  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(folder.File(name)); }
   void Load(ReminderList& list) { LoadReminderFile(p.platform, Common(), list); }
 
   test::TempFolder folder;
@@ -171,9 +169,9 @@ TEST_F(ReminderFiles, AllRemindersHoldsCommonThenPersonal) {
   LoadAllReminders(p.platform, lists);
   ASSERT_EQ(lists.CommonReminders.size(), 2u);
   ASSERT_EQ(lists.PersonalReminders.size(), 1u);
-  EXPECT_EQ(lists.AllReminders, (std::vector<tmem*>{&lists.CommonReminders[0],
-                                                    &lists.CommonReminders[1],
-                                                    &lists.PersonalReminders[0]}));
+  EXPECT_EQ(lists.AllReminders,
+            (std::vector<tmem*>{&lists.CommonReminders[0], &lists.CommonReminders[1],
+                                &lists.PersonalReminders[0]}));
   // Records keep their place as the owning list grows.
   AddReminderCopy(lists.CommonReminders, tmem());
   EXPECT_EQ(lists.AllReminders[0]->frase(), "natale ");
@@ -192,8 +190,36 @@ TEST_F(ReminderFiles, AddReminderCopyTakesOverTheTexts) {
   ReminderList list;
   AddReminderCopy(list, record);
   record = tmem();
+  EXPECT_EQ(list[0].riga(), "C;festa @a.wav;F;09/04/1900;1;1");
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].files(), std::vector<std::string>{"a.wav"});
+}
+
+TEST(ReminderList, RecordsTakenOutOutliveTheList) {
+  tmem copied, moved;
+  ReminderList copiedList;
+  {
+    ReminderList list;
+    for (int i = 0; i < 5000; ++i) {  // several chunks of the pool
+      AddReminderCopy(list, MakeReminder('C', "festa " + std::to_string(i), "F", 100, 1, 1));
+    }
+    AddReminderCopy(list, MakeReminder('B', std::string(40000, 'x'), "F", 100, 1, 1));
+    copied = list[7];
+    moved = std::move(list[4999]);
+    copiedList = list;
+    ReminderList assigned;
+    AddReminderCopy(assigned, MakeReminder('M', "via", "F", 100, 1, 1));
+    assigned = list;
+    EXPECT_EQ(assigned.size(), 5001u);
+    ReminderList stolen = std::move(assigned);
+    EXPECT_EQ(stolen[5000].frase().size(), 40000u);
+  }
+  EXPECT_EQ(copied.frase(), "festa 7");
+  EXPECT_EQ(moved.frase(), "festa 4999");
+  ASSERT_EQ(copiedList.size(), 5001u);
+  EXPECT_EQ(copiedList[123].frase(), "festa 123");
+  copiedList.clear();
+  EXPECT_TRUE(copiedList.empty());
 }
 
 TEST_F(ReminderFiles, DefaultFileHasThreeSampleBirthdays) {

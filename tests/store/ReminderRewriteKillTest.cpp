@@ -22,9 +22,9 @@ namespace {
 void BuildVersions(int lines, std::string& oldText, std::string& newText) {
   for (int i = 0; i < lines; ++i) {
     const bool expired = i % 5 == 0;
-    const std::string line = expired ? "M ; riunione numero " + std::to_string(i) + " ; F ; 01/03/2000 ; 2"
-                                     : "C ; compleanno di qualcuno " + std::to_string(i) +
-                                           " ; F ; 25/12/1999 ; 10 ; 1";
+    const std::string line =
+        expired ? "M ; riunione numero " + std::to_string(i) + " ; F ; 01/03/2000 ; 2"
+                : "C ; compleanno di qualcuno " + std::to_string(i) + " ; F ; 25/12/1999 ; 10 ; 1";
     oldText += line + "\r\n";
     if (!expired) newText += line + "\r\n";
   }
@@ -58,7 +58,8 @@ TEST(ReminderRewrite, KillAtAnyMomentLeavesTheOldOrTheNewFile) {
   BuildVersions(10000, oldText, newText);
   folder.Write("Tarvo.cfg", oldText);
 
-  // Kills spread over one whole restore and load, as long as it takes here, and as long again after.
+  // Kills spread over one whole restore and load, as long as it takes here, and as long again
+  // after.
   const auto start = std::chrono::steady_clock::now();
   const pid_t timed = ::fork();
   ASSERT_GE(timed, 0);
