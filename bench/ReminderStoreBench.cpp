@@ -15,6 +15,7 @@
 
 #include "BenchPlatform.h"
 #include "ReminderFileGenerator.h"
+#include "engine/Occurrence.h"
 #include "platform/Dates.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextFile.h"
@@ -112,16 +113,15 @@ long long SplitAndReadNumbers(std::string_view bytes) {
   return checksum;
 }
 
-// Where the occurrence test of every reminder for today goes. TestOccurrence (engine/Occurrence)
-// is written in parallel; once it is in the core library, the loop body becomes
-//   std::string daysLeft; bool due = false;
-//   counted += TestOccurrence(*record, Period::Today, today, 0, daysLeft, due);
-// and the "LoadAndTestForToday" figures become the goal's figures. Until then it only walks the
-// list.
+// The daily check's work for every loaded reminder: the occurrence test for today.
 std::size_t TestEveryReminderForToday(const ReminderLists& lists, int today) {
-  std::size_t counted = 0;
-  for (const tmem* record : lists.AllReminders) counted += record->data <= today;
-  return counted;
+  std::size_t shown = 0;
+  std::string daysLeft;
+  for (const tmem* record : lists.AllReminders) {
+    bool due = false;
+    shown += TestOccurrence(*record, Period::Today, today, 0, daysLeft, due);
+  }
+  return shown;
 }
 
 void BM_Floor(benchmark::State& state) {
