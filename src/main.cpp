@@ -16,6 +16,9 @@
 #include "ui/QtWindowHost.h"
 #include "ui/tarvo2000unit.h"
 
+// Sanitized builds: the system's font library keeps a cache it never frees.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 int Run(int argc, char** argv) {

@@ -1,7 +1,6 @@
 #include "ui/QtApplication.h"
 
 #include <QApplication>
-#include <memory>
 
 #include "i18n/Cp1252.h"
 
@@ -15,10 +14,9 @@ char* gFallbackArgv[] = {gFallbackName, nullptr};
 int* gArgc = &gFallbackArgc;
 char** gArgv = gFallbackArgv;
 
-std::unique_ptr<QApplication>& Application() {
-  static std::unique_ptr<QApplication> application;
-  return application;
-}
+// Never destroyed by static destruction (too late for Qt): main releases it, and a process that
+// ends otherwise leaves it to the system.
+QApplication* gApplication = nullptr;
 
 }  // namespace
 
@@ -28,18 +26,20 @@ void KeepCommandLine(int& argc, char** argv) {
 }
 
 QApplication& EnsureApplication() {
-  std::unique_ptr<QApplication>& application = Application();
-  if (!application) {
-    application = std::make_unique<QApplication>(*gArgc, gArgv);
+  if (gApplication == nullptr) {
+    gApplication = new QApplication(*gArgc, gArgv);
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
   }
-  return *application;
+  return *gApplication;
 }
 
-bool ApplicationExists() { return Application() != nullptr; }
+bool ApplicationExists() { return gApplication != nullptr; }
 
-void ReleaseApplication() { Application().reset(); }
+void ReleaseApplication() {
+  delete gApplication;
+  gApplication = nullptr;
+}
 
 QString ToDisplayText(std::string_view text) {
   std::string joined;
