@@ -12,9 +12,6 @@
 #include "ui/QtDialogs.h"
 #include "ui/QtShell.h"
 
-// Sanitized builds: the system's font library keeps a cache it never frees.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace tarvo {
 namespace {
 
