@@ -17,7 +17,9 @@
 #include "ui/tarvo2000unit.h"
 
 // Sanitized builds: the system's font library keeps a cache it never frees.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
 
 namespace {
 
@@ -29,7 +31,7 @@ int Run(int argc, char** argv) {
   tarvo::PosixPrograms programs;
   tarvo::QtShell shell;
   tarvo::QtDialogs dialogs;
-  tarvo::Platform platform{registry, files,  clock,   sound,
+  tarvo::Platform platform{registry, files, clock,   sound,
                            programs, shell, dialogs, tarvo::ThisSystemInfo()};
   tarvo::QtWindowHost windows(dialogs, registry.FilePath());
 

@@ -144,7 +144,9 @@ Outcome TarvoProgram::RunInstaller() {
   return Outcome::GoOn();
 }
 
-void TarvoProgram::RunConfigurator() { windows_.ShowConfigurator(); }
+void TarvoProgram::RunConfigurator() {
+  windows_.ShowConfigurator();
+}
 
 template <typename Work>
 Outcome TarvoProgram::Guarded(Work work) {
@@ -165,7 +167,9 @@ Outcome TarvoProgram::FormShow() {
   });
 }
 
-Outcome TarvoProgram::Button1Click() { return Outcome::Exit(0); }
+Outcome TarvoProgram::Button1Click() {
+  return Outcome::Exit(0);
+}
 
 Outcome TarvoProgram::Button2Click() {
   return Guarded([this] {
@@ -175,15 +179,43 @@ Outcome TarvoProgram::Button2Click() {
   });
 }
 
-// The menu handlers below arrive with the main window's full logic.
-Outcome TarvoProgram::Configura1Click() { return Outcome::GoOn(); }  // configurator, then RunStartup
-Outcome TarvoProgram::Aggiorna1Click() { return Outcome::GoOn(); }   // refresh comes later
-Outcome TarvoProgram::helpClick() { return Outcome::GoOn(); }        // about box comes later
-Outcome TarvoProgram::Delmese1Click() { return Outcome::GoOn(); }    // month overview comes later
-Outcome TarvoProgram::Dellanno1Click() { return Outcome::GoOn(); }   // year overview comes later
-Outcome TarvoProgram::ComuniClick() { return Outcome::GoOn(); }      // manager comes later
-Outcome TarvoProgram::PersonaliClick() { return Outcome::GoOn(); }   // manager comes later
-Outcome TarvoProgram::NotepadTarvocfgClick() { return Outcome::GoOn(); }  // notepad comes later
-Outcome TarvoProgram::NotepadUserCfgClick() { return Outcome::GoOn(); }   // notepad comes later
+// The menu handlers below do nothing yet; their work comes with the main window's full logic.
+
+// Comes later: the configurator, then the whole start-up sequence again.
+Outcome TarvoProgram::Configura1Click() {
+  return Outcome::GoOn();
+}
+// Comes later: refresh of the lists and the daily check.
+Outcome TarvoProgram::Aggiorna1Click() {
+  return Outcome::GoOn();
+}
+// Comes later: the about box.
+Outcome TarvoProgram::helpClick() {
+  return Outcome::GoOn();
+}
+// Comes later: the month overview.
+Outcome TarvoProgram::Delmese1Click() {
+  return Outcome::GoOn();
+}
+// Comes later: the year overview.
+Outcome TarvoProgram::Dellanno1Click() {
+  return Outcome::GoOn();
+}
+// Comes later: the manager of the common file.
+Outcome TarvoProgram::ComuniClick() {
+  return Outcome::GoOn();
+}
+// Comes later: the manager of the personal file.
+Outcome TarvoProgram::PersonaliClick() {
+  return Outcome::GoOn();
+}
+// Comes later: the common file in the text editor.
+Outcome TarvoProgram::NotepadTarvocfgClick() {
+  return Outcome::GoOn();
+}
+// Comes later: the personal file in the text editor.
+Outcome TarvoProgram::NotepadUserCfgClick() {
+  return Outcome::GoOn();
+}
 
 }  // namespace tarvo

@@ -4,7 +4,9 @@
 
 namespace tarvo {
 
-void PlayWave(Sound& sound, const std::string& path) { sound.PlayWave(path); }
+void PlayWave(Sound& sound, const std::string& path) {
+  sound.PlayWave(path);
+}
 
 void RunCommand(Programs& programs, const std::string& program, const std::string& argument) {
   if (program.empty()) return;

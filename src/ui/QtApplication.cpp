@@ -34,7 +34,9 @@ QApplication& EnsureApplication() {
   return *gApplication;
 }
 
-bool ApplicationExists() { return gApplication != nullptr; }
+bool ApplicationExists() {
+  return gApplication != nullptr;
+}
 
 void ReleaseApplication() {
   delete gApplication;
@@ -46,8 +48,8 @@ QString ToDisplayText(std::string_view text) {
   joined.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    const bool pair = i + 1 < text.size() && ((c == '\n' && text[i + 1] == '\r') ||
-                                              (c == '\r' && text[i + 1] == '\n'));
+    const bool pair = i + 1 < text.size() &&
+                      ((c == '\n' && text[i + 1] == '\r') || (c == '\r' && text[i + 1] == '\n'));
     if (pair) {
       joined += '\n';
       ++i;
@@ -58,6 +60,8 @@ QString ToDisplayText(std::string_view text) {
   return QString::fromStdString(Cp1252ToUtf8(joined));
 }
 
-std::string FromDisplayText(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+std::string FromDisplayText(const QString& text) {
+  return Utf8ToCp1252(text.toStdString());
+}
 
 }  // namespace tarvo

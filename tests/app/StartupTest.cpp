@@ -50,11 +50,11 @@ class Startup : public ::testing::Test {
   // `skip` names one value to leave out.
   void Install(const std::string& skip = "") {
     const char* const values[][2] = {
-        {"AutoErase", "1"}, {"BackColor", "3511023"}, {"ForeColor", "0"},
-        {"Language", "Default"}, {"LastDate", ""}, {"LastStart", ""},
-        {"Playboolean", "0"}, {"Playsound", ""}, {"MultiUser", "1"},
+        {"AutoErase", "1"},      {"BackColor", "3511023"}, {"ForeColor", "0"},
+        {"Language", "Default"}, {"LastDate", ""},         {"LastStart", ""},
+        {"Playboolean", "0"},    {"Playsound", ""},        {"MultiUser", "1"},
         {"NotifySaturday", "0"}, {"NomeCfg", "Tarvo.cfg"}, {"NomeTarvoEXE", "tarvo2000"},
-        {"ShowSplash", "0"}, {"Build", "0016"},
+        {"ShowSplash", "0"},     {"Build", "0016"},
     };
     for (const auto& v : values) {
       if (v[0] != skip) Set(v[0], v[1]);
@@ -69,7 +69,9 @@ class Startup : public ::testing::Test {
   void Set(const std::string& name, const std::string& text) {
     p.registry.WriteValue(ProgramKey, name, text);
   }
-  std::string Get(const std::string& name) const { return ReadSetting(p.registry, ProgramKey, name); }
+  std::string Get(const std::string& name) const {
+    return ReadSetting(p.registry, ProgramKey, name);
+  }
 
   TarvoProgram& Program(std::vector<std::string> arguments = {}) {
     program_ = std::make_unique<TarvoProgram>(p.platform, windows, std::move(arguments));
@@ -101,7 +103,7 @@ TEST_F(Startup, BuildNumberDecidesBetweenInstallerAndNewerVersionMessage) {
     bool newer;
   };
   const Case cases[] = {
-      {"0015", true, false}, {"", true, false},     {"abc", true, false}, {"16x", true, false},
+      {"0015", true, false},  {"", true, false},    {"abc", true, false},  {"16x", true, false},
       {"0016", false, false}, {"16", false, false}, {"0017", false, true},
   };
   for (const Case& c : cases) {
@@ -112,8 +114,8 @@ TEST_F(Startup, BuildNumberDecidesBetweenInstallerAndNewerVersionMessage) {
     Install();
     Set("Build", c.build);
     const Outcome o = Program().FormCreate();
-    EXPECT_EQ(windows.calls, c.installer ? std::vector<std::string>{"installer"}
-                                         : std::vector<std::string>{});
+    EXPECT_EQ(windows.calls,
+              c.installer ? std::vector<std::string>{"installer"} : std::vector<std::string>{});
     EXPECT_EQ(o.end, c.newer);
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_EQ(p.dialogs.messages,

@@ -39,14 +39,23 @@ class EndToEnd : public ::testing::Test {
     // A birthday that is due from 15/12 to 25/12, so that a full start has something to show.
     dir->Write("Tarvo 2000/Tarvo.cfg", "C ; natale ; F ; 25/12/1999 ; 10\r\n");
     dir->Write("Tarvo 2000/tarvo2000", "");
-    std::string reg =
-        "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Belvasi\\Tarvo2000]\r\n";
+    std::string reg = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Belvasi\\Tarvo2000]\r\n";
     const std::pair<const char*, std::string> values[] = {
-        {"AutoErase", "0"},       {"BackColor", "3511023"}, {"ForeColor", "0"},
-        {"Language", "Default"},  {"LastDate", lastDate},   {"LastStart", lastStart},
-        {"Playboolean", "0"},     {"Playsound", ""},        {"MultiUser", "0"},
-        {"NotifySaturday", "0"},  {"TarvoPath", folder},    {"Nomecfg", "Tarvo.cfg"},
-        {"NomeTarvoEXE", "tarvo2000"}, {"ShowSplash", "0"}, {"Build", "0016"},
+        {"AutoErase", "0"},
+        {"BackColor", "3511023"},
+        {"ForeColor", "0"},
+        {"Language", "Default"},
+        {"LastDate", lastDate},
+        {"LastStart", lastStart},
+        {"Playboolean", "0"},
+        {"Playsound", ""},
+        {"MultiUser", "0"},
+        {"NotifySaturday", "0"},
+        {"TarvoPath", folder},
+        {"Nomecfg", "Tarvo.cfg"},
+        {"NomeTarvoEXE", "tarvo2000"},
+        {"ShowSplash", "0"},
+        {"Build", "0016"},
     };
     for (const auto& [name, text] : values) {
       reg += "\"" + std::string(name) + "\"=\"" + text + "\"\r\n";
@@ -62,7 +71,7 @@ class EndToEnd : public ::testing::Test {
   // Starts the program (under faketime when a date is given) with no window system in its
   // environment unless `platform` names one; waits up to `wait` for it to end.
   Finish Start(const std::vector<std::string>& arguments, const std::string& fakeDate,
-            const std::string& platform, std::chrono::seconds wait) {
+               const std::string& platform, std::chrono::seconds wait) {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string entry = *e;

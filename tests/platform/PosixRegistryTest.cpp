@@ -154,15 +154,13 @@ TEST(PosixRegistry, SystemValuesComeFromTheFileOrFromTheSystem) {
   const ScopedEnv data("XDG_DATA_HOME", "/srv/dati");
   const passwd* pw = ::getpwuid(::getuid());
   ASSERT_NE(pw, nullptr);
-  EXPECT_EQ(registry.ReadValue("System\\CurrentControlSet\\Control", "Current User"),
-            pw->pw_name);
+  EXPECT_EQ(registry.ReadValue("System\\CurrentControlSet\\Control", "Current User"), pw->pw_name);
   EXPECT_TRUE(registry.KeyExists("System\\CurrentControlSet\\Control"));
-  EXPECT_EQ(
-      registry.ReadValue("SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "programfilesdir"),
-      "/srv/dati");
+  EXPECT_EQ(registry.ReadValue("SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "programfilesdir"),
+            "/srv/dati");
   ASSERT_TRUE(registry.WriteValue("System\\CurrentControlSet\\Control", "Current User", "Anna"));
-  ASSERT_TRUE(registry.WriteValue("SOFTWARE\\Microsoft\\Windows\\CurrentVersion",
-                                  "ProgramFilesDir", "/opt"));
+  ASSERT_TRUE(registry.WriteValue("SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir",
+                                  "/opt"));
   EXPECT_EQ(registry.ReadValue("System\\CurrentControlSet\\Control", "Current User"), "Anna");
   EXPECT_EQ(registry.ReadValue("SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir"),
             "/opt");

@@ -77,12 +77,14 @@ TEST(QtDialogs, BoxesShowTheirKindAndAnswer) {
   QtDialogs dialogs;
   bool answer = false;
 
-  SeenBox seen = AnswerNextBox(QMessageBox::Ok, [&] { dialogs.ShowWarning("Errore in x\n\rriga 4"); });
+  SeenBox seen =
+      AnswerNextBox(QMessageBox::Ok, [&] { dialogs.ShowWarning("Errore in x\n\rriga 4"); });
   EXPECT_EQ(seen.icon, QMessageBox::Warning);
   EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   EXPECT_EQ(seen.text, QStringLiteral("Errore in x\nriga 4"));
 
-  seen = AnswerNextBox(QMessageBox::Ok, [&] { dialogs.ShowMessage("Tarvo 2000 non \xE8\n\rpronto"); });
+  seen =
+      AnswerNextBox(QMessageBox::Ok, [&] { dialogs.ShowMessage("Tarvo 2000 non \xE8\n\rpronto"); });
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
   EXPECT_EQ(seen.title, QStringLiteral("TARVO 2000"));
   EXPECT_EQ(seen.text, QString::fromUtf8("Tarvo 2000 non \xC3\xA8\npronto"));

@@ -87,11 +87,11 @@ class QtSoundPlays : public ::testing::Test {
   void SetUp() override {
     ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
     const std::string socket = dir.File("native");
-    server_ = StartProcess({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                            "--use-pid-file=no",
-                            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket,
-                            "--load=module-null-sink sink_name=nulla"},
-                           dir.File("server.log"));
+    server_ = StartProcess(
+        {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+         "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket,
+         "--load=module-null-sink sink_name=nulla"},
+        dir.File("server.log"));
     for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) ::usleep(50000);
     if (!std::filesystem::exists(socket)) GTEST_SKIP() << "no PulseAudio server";
     ::setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);

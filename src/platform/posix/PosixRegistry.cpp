@@ -47,7 +47,9 @@ std::string_view TrimBackslashes(std::string_view key) {
 }
 
 // The form in which key paths are compared.
-std::string KeyId(std::string_view key) { return Upper(TrimBackslashes(key)); }
+std::string KeyId(std::string_view key) {
+  return Upper(TrimBackslashes(key));
+}
 
 bool IsSameOrBelow(const std::string& keyId, const std::string& wanted) {
   if (wanted.empty()) return true;
@@ -154,7 +156,8 @@ std::string Quote(std::string_view text) {
       case '"':
         out += "\\\"";
         break;
-      // REGEDIT4 has no line breaks inside a value; kept escaped so the file stays one value a line.
+      // REGEDIT4 has no line breaks inside a value; kept escaped so the file stays one value a
+      // line.
       case '\r':
         out += "\\r";
         break;

@@ -67,8 +67,8 @@ char DateSeparatorOfFormat(std::string_view format) {
     if (c == '%') {
       // Skip the conversion with its flags, width and E/O modifiers.
       ++i;
-      while (i < format.size() && std::string_view("_-0^#EO123456789").find(format[i]) !=
-                                      std::string_view::npos) {
+      while (i < format.size() &&
+             std::string_view("_-0^#EO123456789").find(format[i]) != std::string_view::npos) {
         ++i;
       }
       continue;
