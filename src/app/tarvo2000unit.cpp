@@ -4,10 +4,14 @@
 #include <limits>
 #include <utility>
 
+#include "app/MainWindowTexts.h"
+#include "engine/Overview.h"
 #include "platform/Dates.h"
 #include "platform/Errors.h"
+#include "settings/ExternalPrograms.h"
 #include "settings/FileLocations.h"
 #include "settings/SettingsStore.h"
+#include "store/ReminderLine.h"
 
 namespace tarvo {
 namespace {
@@ -76,12 +80,43 @@ Outcome TarvoProgram::RunStartupSteps() {
   if (const Outcome o = CheckInstallation(); o.end) return o;
   if (const Outcome o = ApplyLaunchRules(); o.end) return o;
   CreateMissingReminderFiles();
-
-  // ---- Steps 5 to 10 follow here: the dictionary load (with its error report and "Language"
-  // reset), ApplyTexts/ApplyCaption/ApplyColours, CreateReminderLists, LoadAllReminders,
-  // RunDailyCheck (which may end with exit code 3) and the start-up sound through PlayWave.
-
+  LoadDictionaryOrReport(platform_, dictionary_);
+  ApplyTexts(platform_.registry, dictionary_, state_);
+  ApplyCaption(platform_.registry, dictionary_, platform_.clock.Today(), state_);
+  ApplyColours(platform_.registry, state_);
+  CreateReminderLists(lists_);
+  LoadAllReminders(platform_, lists_);
+  const DailyCheckResult check = CheckToday();
+  if (check.exitCode) return Outcome::Exit(*check.exitCode);
+  if (check.playStartupSound) {
+    PlayWave(platform_.sound, ReadSetting(platform_.registry, ProgramKey, "Playsound"));
+  }
   return Outcome::GoOn();
+}
+
+DailyCheckRun TarvoProgram::CurrentRun() const {
+  return {platform_.clock.Today(), daysSinceLastStart_, IsAutomaticStart(), windowShown_};
+}
+
+MessageBoxView TarvoProgram::MessageBox() const {
+  MessageBoxView box;
+  box.height = state_.messageBoxHeight;
+  box.fontHeight = state_.messageFontHeight;
+  box.lines = state_.messageLines;
+  box.scrollBar = state_.messageScrollBar;
+  return box;
+}
+
+void TarvoProgram::ShowInMessageBox(const MessageBoxView& box) {
+  state_.messageLines = box.lines;
+  state_.messageScrollBar = box.scrollBar;
+}
+
+DailyCheckResult TarvoProgram::CheckToday() {
+  MessageBoxView box = MessageBox();
+  const DailyCheckResult result = RunDailyCheck(platform_, dictionary_, lists_, CurrentRun(), box);
+  if (!result.exitCode) ShowInMessageBox(box);
+  return result;
 }
 
 void TarvoProgram::CreateMissingReminderFiles() {
@@ -121,15 +156,16 @@ Outcome TarvoProgram::ApplyLaunchRules() {
 
   daysSinceLastStart_ = 0;
   if (!previousStart.empty()) {
-    int previous = 0;
-    if (!ParseDateText(previousStart, dateSeparator_, previous)) {
-      throw TarvoError("'" + previousStart + "' non \xE8 una data valida");
-    }
-    daysSinceLastStart_ = platform_.clock.Today() - previous;
+    const auto previous =
+        TryParseDate(previousStart, DateContext{platform_.clock.Today(), dateSeparator_});
+    if (!previous) throw TarvoError("'" + previousStart + "' non \xE8 una data valida");
+    daysSinceLastStart_ = platform_.clock.Today() - *previous;
   }
 
   if (IsAutomaticStart()) {
-    if (lastDate == today) return Outcome::Exit(1);
+    // A dismissed day keeps an automatic start invisible, but never closes a window in use (the
+    // sequence runs again after the configurator).
+    if (lastDate == today && !windowShown_) return Outcome::Exit(1);
     state_.button2Enabled = true;
     return Outcome::GoOn();
   }
@@ -179,43 +215,85 @@ Outcome TarvoProgram::Button2Click() {
   });
 }
 
-// The menu handlers below do nothing yet; their work comes with the main window's full logic.
-
-// Comes later: the configurator, then the whole start-up sequence again.
 Outcome TarvoProgram::Configura1Click() {
+  return Guarded([this] {
+    RunConfigurator();
+    return RunStartup();
+  });
+}
+
+Outcome TarvoProgram::Refresh() {
+  ClearReminderLists(lists_);
+  LoadAllReminders(platform_, lists_);
+  // A refresh never plays the start-up sound; once the window was shown it never ends the program.
+  const DailyCheckResult check = CheckToday();
+  if (check.exitCode) return Outcome::Exit(*check.exitCode);
   return Outcome::GoOn();
 }
-// Comes later: refresh of the lists and the daily check.
+
 Outcome TarvoProgram::Aggiorna1Click() {
-  return Outcome::GoOn();
+  return Guarded([this] { return Refresh(); });
 }
-// Comes later: the about box.
+
 Outcome TarvoProgram::helpClick() {
-  return Outcome::GoOn();
+  return Guarded([this] {
+    windows_.ShowAbout();
+    return Outcome::GoOn();
+  });
 }
-// Comes later: the month overview.
+
+void TarvoProgram::ShowOverviewOf(Period period) {
+  MessageBoxView box = MessageBox();
+  ShowOverview(period, platform_, dictionary_, lists_, CurrentRun(), box);
+  ShowInMessageBox(box);
+}
+
 Outcome TarvoProgram::Delmese1Click() {
-  return Outcome::GoOn();
+  return Guarded([this] {
+    ShowOverviewOf(Period::Month);
+    return Outcome::GoOn();
+  });
 }
-// Comes later: the year overview.
+
 Outcome TarvoProgram::Dellanno1Click() {
-  return Outcome::GoOn();
+  return Guarded([this] {
+    ShowOverviewOf(Period::Year);
+    return Outcome::GoOn();
+  });
 }
-// Comes later: the manager of the common file.
+
+Outcome TarvoProgram::OpenManager(int fileChoice) {
+  return Guarded([this, fileChoice] {
+    // The manager lists the files as they are now, and the window shows what it left.
+    if (const Outcome o = Refresh(); o.end) return o;
+    windows_.ShowManager(fileChoice);
+    return Refresh();
+  });
+}
+
 Outcome TarvoProgram::ComuniClick() {
-  return Outcome::GoOn();
+  return OpenManager(0);
 }
-// Comes later: the manager of the personal file.
+
 Outcome TarvoProgram::PersonaliClick() {
-  return Outcome::GoOn();
+  return OpenManager(1);
 }
-// Comes later: the common file in the text editor.
+
+// The reminder file opens in the desktop's default application for it, which is the text editor
+// for a text file. (On Windows this would be "Notepad.exe" with the path.) The lists are not
+// reloaded: the refresh command does that.
 Outcome TarvoProgram::NotepadTarvocfgClick() {
-  return Outcome::GoOn();
+  return Guarded([this] {
+    platform_.shell.Open(CommonFilePath(platform_.registry));
+    return Outcome::GoOn();
+  });
 }
-// Comes later: the personal file in the text editor.
+
 Outcome TarvoProgram::NotepadUserCfgClick() {
-  return Outcome::GoOn();
+  return Guarded([this] {
+    platform_.shell.Open(PersonalFilePath(platform_.registry));
+    return Outcome::GoOn();
+  });
 }
 
 }  // namespace tarvo

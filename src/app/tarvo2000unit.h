@@ -8,7 +8,11 @@
 #include "app/MainWindowState.h"
 #include "app/Outcome.h"
 #include "app/WindowHost.h"
+#include "engine/DailyCheck.h"
+#include "engine/Occurrence.h"
+#include "i18n/Dictionary.h"
 #include "platform/Platform.h"
+#include "store/ReminderLists.h"
 
 namespace tarvo {
 
@@ -21,6 +25,8 @@ class TarvoProgram {
   const MainWindowState& State() const { return state_; }
   bool IsAutomaticStart() const;
   int DaysSinceLastStart() const { return daysSinceLastStart_; }
+  const Dictionary& Texts() const { return dictionary_; }
+  const ReminderLists& Lists() const { return lists_; }
 
   // Creation of the main window: the date format, then RunStartup. An error raised inside the
   // sequence is shown in a box and ends the sequence at that step; the window is still shown.
@@ -49,10 +55,21 @@ class TarvoProgram {
   Outcome PersonaliClick();
   Outcome NotepadTarvocfgClick();
   Outcome NotepadUserCfgClick();
+  // The reminder manager of the common (0) or the personal (1) file, between two refreshes.
+  Outcome OpenManager(int fileChoice);
 
  private:
   Outcome RunStartupSteps();
   void CreateMissingReminderFiles();
+  // The daily check over the loaded lists, shown in the message box; true when it asks for the
+  // start-up sound. An automatic start with nothing to show, before the window was shown, comes
+  // back with exit code 3 and the box untouched.
+  DailyCheckResult CheckToday();
+  Outcome Refresh();
+  void ShowOverviewOf(Period period);
+  DailyCheckRun CurrentRun() const;
+  MessageBoxView MessageBox() const;
+  void ShowInMessageBox(const MessageBoxView& box);
   // Runs a handler's work; an error it raises is shown and the window stays open.
   template <typename Work>
   Outcome Guarded(Work work);
@@ -61,6 +78,8 @@ class TarvoProgram {
   WindowHost& windows_;
   std::vector<std::string> arguments_;
   MainWindowState state_;
+  Dictionary dictionary_;
+  ReminderLists lists_;
   int daysSinceLastStart_ = 0;
   bool windowShown_ = false;
   // The date format's separator, set by FormCreate.

@@ -21,8 +21,5 @@ CalendarDate DateFromDayNumber(int dayNumber);
 int WeekDay(int dayNumber);
 // "dd/mm/yyyy" with the given separator.
 std::string FormatDateText(int dayNumber, char separator);
-// Reads a date text "dd/mm/yyyy" with the given separator (one or two digits for day and month,
-// four for the year). False when the text is not an existing date in that form.
-bool ParseDateText(std::string_view text, char separator, int& dayNumber);
 
 }  // namespace tarvo

@@ -1,15 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "app/tarvo2000unit.h"
-#include "settings/SettingsStore.h"
-#include "support/Doubles.h"
+#include "StartupFixture.h"
 
 namespace tarvo {
 namespace {
+
+using test::Startup;
 
 const std::string kNewerVersion =
     "E' installata una versione pi\xF9 recente di Tarvo 2000.\n\r"
@@ -17,74 +11,6 @@ const std::string kNewerVersion =
 const std::string kNotConfigured =
     "Tarvo 2000 non \xE8 configurato correttamente.\n\r"
     "Si prega di riconfigurarlo.";
-
-class ScriptedWindowHost : public WindowHost {
- public:
-  bool ShowInstaller() override {
-    calls.push_back("installer");
-    if (onInstaller) onInstaller();
-    return installerCompletes;
-  }
-  void ShowConfigurator() override {
-    calls.push_back("configurator");
-    if (onConfigurator) onConfigurator();
-  }
-  void ShowSplash() override { calls.push_back("splash"); }
-  void ShowAbout() override { calls.push_back("about"); }
-  void ShowManager(int fileChoice) override {
-    calls.push_back("manager " + std::to_string(fileChoice));
-  }
-
-  std::vector<std::string> calls;
-  bool installerCompletes = true;
-  std::function<void()> onInstaller;
-  std::function<void()> onConfigurator;
-};
-
-class Startup : public ::testing::Test {
- protected:
-  // Today is 15/06/2000 (FakeClock).
-  static constexpr const char* kToday = "15/06/2000";
-
-  // Settings as a complete installation leaves them, with the program folder in a temp folder;
-  // `skip` names one value to leave out.
-  void Install(const std::string& skip = "") {
-    const char* const values[][2] = {
-        {"AutoErase", "1"},      {"BackColor", "3511023"}, {"ForeColor", "0"},
-        {"Language", "Default"}, {"LastDate", ""},         {"LastStart", ""},
-        {"Playboolean", "0"},    {"Playsound", ""},        {"MultiUser", "1"},
-        {"NotifySaturday", "0"}, {"NomeCfg", "Tarvo.cfg"}, {"NomeTarvoEXE", "tarvo2000"},
-        {"ShowSplash", "0"},     {"Build", "0016"},
-    };
-    for (const auto& v : values) {
-      if (v[0] != skip) Set(v[0], v[1]);
-    }
-    Set("TarvoPath", dir.Path());
-    p.registry.WriteValue(SystemControlKey(), "Current User", "Anna");
-    dir.Write("Tarvo.cfg", "");
-    dir.Write("tarvo2000", "");
-  }
-  static const char* SystemControlKey() { return "System\\CurrentControlSet\\Control"; }
-
-  void Set(const std::string& name, const std::string& text) {
-    p.registry.WriteValue(ProgramKey, name, text);
-  }
-  std::string Get(const std::string& name) const {
-    return ReadSetting(p.registry, ProgramKey, name);
-  }
-
-  TarvoProgram& Program(std::vector<std::string> arguments = {}) {
-    program_ = std::make_unique<TarvoProgram>(p.platform, windows, std::move(arguments));
-    return *program_;
-  }
-
-  test::TestPlatform p;
-  test::TempFolder dir;
-  ScriptedWindowHost windows;
-
- private:
-  std::unique_ptr<TarvoProgram> program_;
-};
 
 TEST_F(Startup, WithoutSettingsTheInstallerComesFirstAndItsCancelEndsWithZero) {
   windows.installerCompletes = false;
@@ -258,6 +184,102 @@ TEST_F(Startup, MissingReminderFilesAreCreatedEmpty) {
   EXPECT_FALSE(Program().FormCreate().end);
   EXPECT_EQ(dir.Read("Tarvo.cfg"), "");
   EXPECT_EQ(dir.Read("Anna.cfg"), "P ; x ; F ; 01/01/2000 ; 1\r\n");
+}
+
+// The whole sequence on fixed dates with one birthday in the common file.
+TEST_F(Startup, TheDailyLinesOfAFullStart) {
+  struct Case {
+    int day;  // of December 2000
+    const char* lastStart;
+    std::vector<std::string> arguments;
+    bool endsWithThree;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {20, "", {"/1"}, false, {"Tra 5 giorni c'\xE8 natale"}},
+      {24, "23/12/2000", {"/1"}, false, {"DOMANI c'\xE8 natale"}},
+      {27, "24/12/2000", {"/1"}, false, {"Il 25/12/1999 c'era natale"}},
+      // Nothing to show: an automatic start ends and fills nothing, a manual one shows an empty
+      // box.
+      {27, "26/12/2000", {"/1"}, true, {""}},
+      {27, "26/12/2000", {}, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + " " + c.lastStart);
+    p.clock.Set(2000, 12, c.day);
+    Install("", "C ; natale ; F ; 25/12/1999 ; 10\r\n");
+    Set("LastStart", c.lastStart);
+    TarvoProgram& program = Program(c.arguments);
+    const Outcome o = program.FormCreate();
+    EXPECT_EQ(o.end, c.endsWithThree);
+    EXPECT_EQ(o.exitCode, c.endsWithThree ? 3 : 0);
+    EXPECT_EQ(program.State().messageLines, c.lines);
+    EXPECT_TRUE(p.dialogs.messages.empty());
+    EXPECT_TRUE(p.dialogs.warnings.empty());
+  }
+}
+
+TEST_F(Startup, TheStartupSoundPlaysOnlyWhenAskedForAndSomethingWasShown) {
+  struct Case {
+    const char* playboolean;
+    const char* commonFile;
+    bool played;
+  };
+  const Case cases[] = {
+      {"1", kBanner, true},
+      {"0", kBanner, false},
+      {"1 ", kBanner, false},
+      {"1", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.playboolean) + " " + c.commonFile);
+    p.sound.played.clear();
+    Install("", c.commonFile);
+    Set("Playboolean", c.playboolean);
+    Set("Playsound", "/suoni/avvio.wav");
+    EXPECT_FALSE(Program().FormCreate().end);
+    EXPECT_EQ(p.sound.played,
+              c.played ? std::vector<std::string>{"/suoni/avvio.wav"} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(Startup, AFailedDictionaryLoadIsReportedOnceAndTheLanguageReset) {
+  Install();
+  Set("Language", "Klingon.lng");
+  TarvoProgram& first = Program();
+  EXPECT_FALSE(first.FormCreate().end);
+  EXPECT_EQ(p.dialogs.warnings.size(), 1u);
+  EXPECT_EQ(Get("Language"), "Default");
+  // The built-in texts dress the window and the sequence went on.
+  EXPECT_EQ(first.State().button2Caption, "&Non ricordarmelo");
+  EXPECT_EQ(first.State().messageLines, std::vector<std::string>{"benvenuto"});
+
+  EXPECT_FALSE(Program().FormCreate().end);
+  EXPECT_EQ(p.dialogs.warnings.size(), 1u);
+}
+
+// A colour that is not a number stops the sequence in step 6: texts and caption are set, the
+// colours, the lists and the daily check are not; the window is still shown.
+TEST_F(Startup, ABadColourEndsTheSequenceAtTheColours) {
+  const char* const cases[][2] = {{"BackColor", "arancio"}, {"ForeColor", "12x"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c[1]);
+    p.dialogs.messages.clear();
+    p.sound.played.clear();
+    Install();
+    Set("Playboolean", "1");
+    Set(c[0], c[1]);
+    TarvoProgram& program = Program({"/1"});
+    const Outcome o = program.FormCreate();
+    EXPECT_FALSE(o.end);
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"'" + std::string(c[1]) +
+                                                           "' non \xE8 un valore intero valido"});
+    EXPECT_EQ(program.State().caption, "Tarvo 2000    Oggi \xE8 Giovedi 15 Giugno 2000 (Anna)");
+    EXPECT_EQ(program.State().backColor, MainWindowState().backColor);
+    EXPECT_TRUE(program.Lists().AllReminders.empty());
+    EXPECT_EQ(program.State().messageLines, std::vector<std::string>{""});
+    EXPECT_TRUE(p.sound.played.empty());
+  }
 }
 
 TEST_F(Startup, DismissButtonStoresTodayAndEndsTheProgram) {
