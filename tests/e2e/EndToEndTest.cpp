@@ -32,12 +32,15 @@ struct Finish {
 
 class EndToEnd : public ::testing::Test {
  protected:
+  // A birthday that is due from 15/12 to 25/12, so that a full start has something to show.
+  static constexpr const char* kChristmas = "C ; natale ; F ; 25/12/1999 ; 10\r\n";
+
   // A complete installation in a temporary folder; lastDate as given.
-  void Install(const std::string& lastDate, const std::string& lastStart = "") {
+  void Install(const std::string& lastDate, const std::string& lastStart = "",
+               const std::string& commonFile = kChristmas) {
     const std::string folder = dir->File("Tarvo 2000/");
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-    // A birthday that is due from 15/12 to 25/12, so that a full start has something to show.
-    dir->Write("Tarvo 2000/Tarvo.cfg", "C ; natale ; F ; 25/12/1999 ; 10\r\n");
+    dir->Write("Tarvo 2000/Tarvo.cfg", commonFile);
     dir->Write("Tarvo 2000/tarvo2000", "");
     std::string reg = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Belvasi\\Tarvo2000]\r\n";
     const std::pair<const char*, std::string> values[] = {
@@ -157,6 +160,29 @@ TEST_F(EndToEnd, AutomaticStartOnADismissedDayEndsWithOneWithoutWindowSystem) {
   }
 }
 
+// An automatic start with nothing to show ends with 3, also without a window system: on a date
+// far from the birthday, and on today's date with an empty common file.
+TEST_F(EndToEnd, AutomaticStartWithNothingToShowEndsWithThreeWithoutWindowSystem) {
+  struct Case {
+    const char* fakeDate;  // "" for the real date
+    const char* today;
+    const char* commonFile;
+  };
+  const std::string realToday = TodayText();
+  const Case cases[] = {{"2024-06-15", "15/06/2024", kChristmas}, {"", realToday.c_str(), ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.today);
+    dir = std::make_unique<test::TempFolder>();
+    Install("", "01/06/2024", c.commonFile);
+    const Finish run = Start({"/1"}, c.fakeDate, "", std::chrono::seconds(60));
+    EXPECT_FALSE(run.signalled);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(Setting("LastStart"), c.today);
+    EXPECT_EQ(Setting("LastDate"), "");
+  }
+}
+
+// "LastDate" empty and a reminder due: the window stays until it is stopped.
 TEST_F(EndToEnd, AutomaticStartOnAnotherDayShowsTheWindow) {
   Install("", "18/12/2024");
   const Finish run = Start({"/1"}, "2024-12-20", "offscreen", std::chrono::seconds(8));
