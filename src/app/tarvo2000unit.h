@@ -25,7 +25,9 @@ class TarvoProgram {
   const MainWindowState& State() const { return state_; }
   bool IsAutomaticStart() const;
   int DaysSinceLastStart() const { return daysSinceLastStart_; }
+  // The dictionary of the run, for the windows that show its texts.
   const Dictionary& Texts() const { return dictionary_; }
+  // The reminder lists of the run; the manager lists the common or the personal one.
   const ReminderLists& Lists() const { return lists_; }
 
   // Creation of the main window: the date format, then RunStartup. An error raised inside the
