@@ -36,6 +36,19 @@ TEST_F(MainWindow, ARefreshReloadsTheFilesAndNeverEndsTheProgramOnceShown) {
   EXPECT_TRUE(program.Lists().AllReminders.empty());
 }
 
+// Nine lines no longer fit in the box: it gets its scroll bar, and loses it with fewer lines.
+TEST_F(MainWindow, TheScrollBarFollowsTheLinesShown) {
+  std::string nine;
+  for (int i = 1; i <= 9; ++i)
+    nine += "B ; riga " + std::to_string(i) + " ; F ; 01/01/2000 ; 0\r\n";
+  TarvoProgram& program = Shown(nine);
+  EXPECT_EQ(program.State().messageLines.size(), 9u);
+  EXPECT_TRUE(program.State().messageScrollBar);
+  dir.Write("Tarvo.cfg", kBanner);
+  EXPECT_FALSE(program.Aggiorna1Click().end);
+  EXPECT_FALSE(program.State().messageScrollBar);
+}
+
 TEST_F(MainWindow, TheConfiguratorIsFollowedByTheWholeSequenceWhichNeverEndsTheProgram) {
   TarvoProgram& program = Shown();
   // The configurator empties the file, the day counts as dismissed and the colour changes.
