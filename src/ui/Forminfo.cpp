@@ -42,6 +42,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint
 QLabel* MakeLink(QWidget* parent, const char* name, QRect place) {
   auto* link = MakeLabel(parent, name, QString(), place.topLeft());
   link->resize(place.size());
+  link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   link->setCursor(Qt::PointingHandCursor);
   QFont font = link->font();
   font.setUnderline(true);

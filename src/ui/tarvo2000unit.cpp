@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -54,7 +55,9 @@ TTarvo2000vx::TTarvo2000vx(tarvo::TarvoProgram& program, QWidget* parent)
   setAutoFillBackground(true);
   BuildControls();
   BuildMenu();
-  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  // The client area keeps its size; the window is that plus the menu bar, and cannot be resized.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
   Render();
 }
 
