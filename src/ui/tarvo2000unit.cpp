@@ -255,3 +255,11 @@ void TTarvo2000vx::closeEvent(QCloseEvent* event) {
   }
   QMainWindow::closeEvent(event);
 }
+
+int RunMainWindow(tarvo::TarvoProgram& program) {
+  TTarvo2000vx window(program);
+  window.show();
+  const int loopCode = QApplication::exec();
+  // The window's own code wins over a quit the window system may have asked for on closing.
+  return window.Ended() ? window.ExitCode() : loopCode;
+}

@@ -3,9 +3,8 @@
 // program's handler of the same name; the program decides, the window only draws.
 //
 // Ending: when a handler's Outcome says end, the window closes, ExitCode() holds the code and
-// QCoreApplication::exit(code) ends a running event loop with it. The entry returns
-// `app.exec()` (or ExitCode() when it did not run the loop). Closing the window by its frame ends
-// the program with 0, like the Ok button.
+// QCoreApplication::exit(code) ends a running event loop with it. RunMainWindow below does all of
+// it for the entry. Closing the window by its frame ends the program with 0, like the Ok button.
 //
 // The program's FormCreate (the start-up sequence) runs before the window is built: the entry
 // calls it, and builds the window only when it did not end the program.
@@ -76,3 +75,7 @@ class TTarvo2000vx : public QMainWindow {
   QMenu* Plugins1 = nullptr;
   QAction* help = nullptr;
 };
+
+// Builds the main window on the program, shows it and runs the event loop until the window ends
+// the program; returns the exit code. The program's FormCreate must have run and gone on.
+int RunMainWindow(tarvo::TarvoProgram& program);

@@ -303,11 +303,21 @@ class MainWindowTest : public QObject {
   }
 
   void theEndingCodeReachesTheEventLoop() {
-    Script().outcomes["Button2Click"] = tarvo::Outcome::Exit(0);
     Script().outcomes["Aggiorna1Click"] = tarvo::Outcome::Exit(3);
     ShowWindow();
     QTimer::singleShot(0, window_.get(), [this] { Child<QAction>("Aggiorna1")->trigger(); });
     QCOMPARE(QApplication::exec(), 3);
+  }
+
+  void runMainWindowReturnsTheWindowsExitCode() {
+    window_.reset();
+    Script().outcomes["Dellanno1Click"] = tarvo::Outcome::Exit(1);
+    QTimer::singleShot(50, qApp, [] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<TTarvo2000vx*>(top); main && main->isVisible())
+          main->findChild<QAction*>(QStringLiteral("Dellanno1"))->trigger();
+    });
+    QCOMPARE(RunMainWindow(*program_), 1);
   }
 
   void rendersAfterAHandler() {
