@@ -115,7 +115,8 @@ const std::string& TInfo::CreditsText() {
 
 void TInfo::FormCreate() {
   creditsPos_ = 0;
-  const std::string info = "Tarvo " + tarvo::ProgramVersionText() + "\n\r" + kContactSentence + "\n\r";
+  const std::string info =
+      "Tarvo " + tarvo::ProgramVersionText() + "\n\r" + kContactSentence + "\n\r";
   Infolabel->setText(tarvo::ui::DisplayText(info));
   Infolabel->adjustSize();
   StaticText1->setText(QString::fromLatin1(tarvo::ui::kMakerMailAddress));

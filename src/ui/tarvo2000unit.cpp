@@ -31,7 +31,9 @@ QColor ColourFromNumber(int number) {
   return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
 }
 
-QString ApplicationTitle() { return QString::fromLatin1(tarvo::ui::kApplicationTitle); }
+QString ApplicationTitle() {
+  return QString::fromLatin1(tarvo::ui::kApplicationTitle);
+}
 
 QString JoinLines(const std::vector<std::string>& lines) {
   QStringList shown;
@@ -151,8 +153,7 @@ void TTarvo2000vx::BuildMenu() {
   help->setShortcut(QKeySequence(Qt::Key_F1));
   help->setShortcutContext(Qt::WindowShortcut);
   addAction(help);
-  connect(help, &QAction::triggered, this,
-          [this] { Dispatch(&tarvo::TarvoProgram::helpClick); });
+  connect(help, &QAction::triggered, this, [this] { Dispatch(&tarvo::TarvoProgram::helpClick); });
 }
 
 void TTarvo2000vx::Render() {

@@ -84,9 +84,11 @@ class InfoTest : public QObject {
 
   void showsVersionAndAddresses() {
     QCOMPARE(Child<QLabel>("Infolabel")->text(),
-             QStringLiteral("Tarvo 2000.0016\nFor informations, suggestions or quesitons, contact us.\n"));
+             QStringLiteral(
+                 "Tarvo 2000.0016\nFor informations, suggestions or quesitons, contact us.\n"));
     QCOMPARE(Child<QLabel>("StaticText1")->text(), QStringLiteral("info@belvasi.it"));
-    QCOMPARE(Child<QLabel>("StaticText2")->text(), QStringLiteral("http://www.belvasi.it/tarvo2000"));
+    QCOMPARE(Child<QLabel>("StaticText2")->text(),
+             QStringLiteral("http://www.belvasi.it/tarvo2000"));
   }
 
   void creditsAreOneSentenceOf365Characters() {
@@ -134,9 +136,12 @@ class InfoTest : public QObject {
     QTest::addColumn<QString>("then");
     QTest::addColumn<QColor>("mail");
     QTest::addColumn<QColor>("home");
-    QTest::newRow("over the mail link") << "Info" << "StaticText1" << kRed << kBlue;
-    QTest::newRow("mail link to home page") << "StaticText1" << "StaticText2" << kBlue << kRed;
-    QTest::newRow("home page to mail link") << "StaticText2" << "StaticText1" << kRed << kBlue;
+    QTest::newRow("over the mail link") << "Info"
+                                        << "StaticText1" << kRed << kBlue;
+    QTest::newRow("mail link to home page") << "StaticText1"
+                                            << "StaticText2" << kBlue << kRed;
+    QTest::newRow("home page to mail link") << "StaticText2"
+                                            << "StaticText1" << kRed << kBlue;
     for (const char* plain : {"Info", "Image1", "Infolabel", "Label1", "Label2", "Panel1"}) {
       QTest::addRow("mail link to %s", plain) << "StaticText1" << plain << kBlue << kBlue;
       QTest::addRow("home page to %s", plain) << "StaticText2" << plain << kBlue << kBlue;
@@ -168,9 +173,12 @@ class InfoTest : public QObject {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("opened");
     QTest::addColumn<bool>("shellAnswer");
-    QTest::newRow("mail") << "StaticText1" << "mailto:info@belvasi.it?subject=Tarvo2000 Info" << true;
-    QTest::newRow("home page") << "StaticText2" << "http://www.belvasi.it/tarvo2000" << true;
-    QTest::newRow("no mail program") << "StaticText1" << "mailto:info@belvasi.it?subject=Tarvo2000 Info" << false;
+    QTest::newRow("mail") << "StaticText1"
+                          << "mailto:info@belvasi.it?subject=Tarvo2000 Info" << true;
+    QTest::newRow("home page") << "StaticText2"
+                               << "http://www.belvasi.it/tarvo2000" << true;
+    QTest::newRow("no mail program") << "StaticText1"
+                                     << "mailto:info@belvasi.it?subject=Tarvo2000 Info" << false;
   }
   void clickingALinkOpensItThroughTheShell() {
     QFETCH(QString, link);
@@ -203,6 +211,8 @@ class InfoTest : public QObject {
   }
 };
 
-QObject* NewInfoTest() { return new InfoTest; }
+QObject* NewInfoTest() {
+  return new InfoTest;
+}
 
 #include "InfoTest.moc"

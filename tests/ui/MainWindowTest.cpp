@@ -122,7 +122,8 @@ class MainWindowTest : public QObject {
              qPrintable(shown.family()));
     QCOMPARE(window_->font().pixelSize(), 11);
     QVERIFY(QFontInfo(window_->font()).exactMatch() ||
-            QStringList({"Liberation Sans", "DejaVu Sans"}).contains(QFontInfo(window_->font()).family()));
+            QStringList({"Liberation Sans", "DejaVu Sans"})
+                .contains(QFontInfo(window_->font()).family()));
   }
 
   void textsComeFromTheStateAsUnicode() {
@@ -153,8 +154,10 @@ class MainWindowTest : public QObject {
     QTest::addColumn<int>("fore");
     QTest::addColumn<QColor>("backShown");
     QTest::addColumn<QColor>("foreShown");
-    QTest::newRow("default orange on black") << 3511023 << 0 << QColor(239, 146, 53) << QColor(0, 0, 0);
-    QTest::newRow("design blue, white text") << 0xFF0000 << 0xFFFFFF << QColor(0, 0, 255) << QColor(255, 255, 255);
+    QTest::newRow("default orange on black")
+        << 3511023 << 0 << QColor(239, 146, 53) << QColor(0, 0, 0);
+    QTest::newRow("design blue, white text")
+        << 0xFF0000 << 0xFFFFFF << QColor(0, 0, 255) << QColor(255, 255, 255);
     QTest::newRow("red low byte") << 0x0000C0 << 0x00FF00 << QColor(192, 0, 0) << QColor(0, 255, 0);
   }
   void coloursComeFromTheColourNumbers() {
@@ -225,16 +228,26 @@ class MainWindowTest : public QObject {
   void eachCommandCallsItsHandler_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("handler");
-    QTest::newRow("Configura1") << "Configura1" << "Configura1Click";
-    QTest::newRow("Esci1") << "Esci1" << "Button1Click";
-    QTest::newRow("Aggiorna1") << "Aggiorna1" << "Aggiorna1Click";
-    QTest::newRow("Comuni") << "Comuni" << "ComuniClick";
-    QTest::newRow("Personali") << "Personali" << "PersonaliClick";
-    QTest::newRow("NotepadTarvocfg") << "NotepadTarvocfg" << "NotepadTarvocfgClick";
-    QTest::newRow("NotepadUserCfg") << "NotepadUserCfg" << "NotepadUserCfgClick";
-    QTest::newRow("Delmese1") << "Delmese1" << "Delmese1Click";
-    QTest::newRow("Dellanno1") << "Dellanno1" << "Dellanno1Click";
-    QTest::newRow("help") << "help" << "helpClick";
+    QTest::newRow("Configura1") << "Configura1"
+                                << "Configura1Click";
+    QTest::newRow("Esci1") << "Esci1"
+                           << "Button1Click";
+    QTest::newRow("Aggiorna1") << "Aggiorna1"
+                               << "Aggiorna1Click";
+    QTest::newRow("Comuni") << "Comuni"
+                            << "ComuniClick";
+    QTest::newRow("Personali") << "Personali"
+                               << "PersonaliClick";
+    QTest::newRow("NotepadTarvocfg") << "NotepadTarvocfg"
+                                     << "NotepadTarvocfgClick";
+    QTest::newRow("NotepadUserCfg") << "NotepadUserCfg"
+                                    << "NotepadUserCfgClick";
+    QTest::newRow("Delmese1") << "Delmese1"
+                              << "Delmese1Click";
+    QTest::newRow("Dellanno1") << "Dellanno1"
+                               << "Dellanno1Click";
+    QTest::newRow("help") << "help"
+                          << "helpClick";
   }
   void eachCommandCallsItsHandler() {
     QFETCH(QString, control);
@@ -325,7 +338,8 @@ class MainWindowTest : public QObject {
     state.messageLines = {"Dicembre:", "25 natale"};
     Script().state = state;
     Child<QAction>("Delmese1")->trigger();
-    QCOMPARE(Child<QPlainTextEdit>("messageBox")->toPlainText(), QStringLiteral("Dicembre:\n25 natale"));
+    QCOMPARE(Child<QPlainTextEdit>("messageBox")->toPlainText(),
+             QStringLiteral("Dicembre:\n25 natale"));
   }
 
   void formShowRunsOnceAfterTheFirstShowing() {
@@ -358,6 +372,8 @@ class MainWindowTest : public QObject {
   }
 };
 
-QObject* NewMainWindowTest() { return new MainWindowTest; }
+QObject* NewMainWindowTest() {
+  return new MainWindowTest;
+}
 
 #include "MainWindowTest.moc"

@@ -28,20 +28,50 @@ TarvoProgram::TarvoProgram(Platform& platform, WindowHost& windows,
                            std::vector<std::string> arguments)
     : platform_(platform), windows_(windows), arguments_(std::move(arguments)) {}
 TarvoProgram::~TarvoProgram() = default;
-bool TarvoProgram::IsAutomaticStart() const { return false; }
-Outcome TarvoProgram::FormCreate() { return Handle("FormCreate", state_); }
-Outcome TarvoProgram::RunStartup() { return Handle("RunStartup", state_); }
-Outcome TarvoProgram::FormShow() { return Handle("FormShow", state_); }
-Outcome TarvoProgram::Button1Click() { return Handle("Button1Click", state_); }
-Outcome TarvoProgram::Button2Click() { return Handle("Button2Click", state_); }
-Outcome TarvoProgram::Configura1Click() { return Handle("Configura1Click", state_); }
-Outcome TarvoProgram::Aggiorna1Click() { return Handle("Aggiorna1Click", state_); }
-Outcome TarvoProgram::helpClick() { return Handle("helpClick", state_); }
-Outcome TarvoProgram::Delmese1Click() { return Handle("Delmese1Click", state_); }
-Outcome TarvoProgram::Dellanno1Click() { return Handle("Dellanno1Click", state_); }
-Outcome TarvoProgram::ComuniClick() { return Handle("ComuniClick", state_); }
-Outcome TarvoProgram::PersonaliClick() { return Handle("PersonaliClick", state_); }
-Outcome TarvoProgram::NotepadTarvocfgClick() { return Handle("NotepadTarvocfgClick", state_); }
-Outcome TarvoProgram::NotepadUserCfgClick() { return Handle("NotepadUserCfgClick", state_); }
+bool TarvoProgram::IsAutomaticStart() const {
+  return false;
+}
+Outcome TarvoProgram::FormCreate() {
+  return Handle("FormCreate", state_);
+}
+Outcome TarvoProgram::RunStartup() {
+  return Handle("RunStartup", state_);
+}
+Outcome TarvoProgram::FormShow() {
+  return Handle("FormShow", state_);
+}
+Outcome TarvoProgram::Button1Click() {
+  return Handle("Button1Click", state_);
+}
+Outcome TarvoProgram::Button2Click() {
+  return Handle("Button2Click", state_);
+}
+Outcome TarvoProgram::Configura1Click() {
+  return Handle("Configura1Click", state_);
+}
+Outcome TarvoProgram::Aggiorna1Click() {
+  return Handle("Aggiorna1Click", state_);
+}
+Outcome TarvoProgram::helpClick() {
+  return Handle("helpClick", state_);
+}
+Outcome TarvoProgram::Delmese1Click() {
+  return Handle("Delmese1Click", state_);
+}
+Outcome TarvoProgram::Dellanno1Click() {
+  return Handle("Dellanno1Click", state_);
+}
+Outcome TarvoProgram::ComuniClick() {
+  return Handle("ComuniClick", state_);
+}
+Outcome TarvoProgram::PersonaliClick() {
+  return Handle("PersonaliClick", state_);
+}
+Outcome TarvoProgram::NotepadTarvocfgClick() {
+  return Handle("NotepadTarvocfgClick", state_);
+}
+Outcome TarvoProgram::NotepadUserCfgClick() {
+  return Handle("NotepadUserCfgClick", state_);
+}
 
 }  // namespace tarvo

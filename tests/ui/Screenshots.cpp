@@ -1,6 +1,7 @@
 // Takes the screenshots of docs/screenshots: the main window on 20 December 2000 and the about
 // box, as the screen shows them (with the window manager's frames when one runs).
-//   xvfb-run -a -s "-screen 0 1024x768x24" sh -c 'openbox & sleep 1; ui_screenshots docs/screenshots'
+//   xvfb-run -a -s "-screen 0 1024x768x24" sh -c 'openbox & sleep 1; ui_screenshots
+//   docs/screenshots'
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +30,8 @@ class NoWindows : public tarvo::WindowHost {
 void Save(QWidget* window, const QString& file) {
   QTest::qWait(700);
   const QRect frame = window->frameGeometry().adjusted(-6, -6, 6, 6);
-  const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+  const QPixmap shot =
+      window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
   if (!shot.save(file)) qFatal("cannot write %s", qPrintable(file));
   // A closer look at the drawing, for checking it by eye.
   if (const QString zoom = qEnvironmentVariable("TARVO_SHOT_ZOOM"); !zoom.isEmpty())

@@ -68,6 +68,8 @@ class SplashTest : public QObject {
   }
 };
 
-QObject* NewSplashTest() { return new SplashTest; }
+QObject* NewSplashTest() {
+  return new SplashTest;
+}
 
 #include "SplashTest.moc"
