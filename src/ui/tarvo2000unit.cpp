@@ -79,8 +79,8 @@ void TTarvo2000vx::BuildControls() {
   Button2 = new QPushButton(client);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(8, 160, 97, 33);
-  // Enter on the focused dismiss button presses it, as on any focused push button.
-  Button2->setAutoDefault(true);
+  // Enter belongs to Button1 wherever the focus is; Space presses the focused dismiss button.
+  Button2->setAutoDefault(false);
   connect(Button2, &QPushButton::clicked, this,
           [this] { Dispatch(&tarvo::TarvoProgram::Button2Click); });
 

@@ -281,6 +281,8 @@ class MainWindowTest : public QObject {
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "messageBox";
     QTest::newRow("Escape on the message box") << int(Qt::Key_Escape) << "messageBox";
     QTest::newRow("Escape on the dismiss button") << int(Qt::Key_Escape) << "Button2";
+    QTest::newRow("Enter on the dismiss button") << int(Qt::Key_Return) << "Button2";
+    QTest::newRow("Enter on the Ok button") << int(Qt::Key_Return) << "Button1";
   }
   void enterAndEscapePressButton1AndEndTheProgram() {
     QFETCH(int, key);
