@@ -6,11 +6,12 @@
 QObject* NewMainWindowTest();
 QObject* NewInfoTest();
 QObject* NewSplashTest();
+QObject* NewPicturesTest();
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   int failures = 0;
-  for (auto make : {NewMainWindowTest, NewInfoTest, NewSplashTest}) {
+  for (auto make : {NewPicturesTest, NewMainWindowTest, NewInfoTest, NewSplashTest}) {
     std::unique_ptr<QObject> test(make());
     failures += QTest::qExec(test.get(), argc, argv);
   }
