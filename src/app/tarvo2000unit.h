@@ -14,6 +14,7 @@ namespace tarvo {
 
 class TarvoProgram {
  public:
+  // arguments: the command-line arguments after the program's own name.
   TarvoProgram(Platform& platform, WindowHost& windows, std::vector<std::string> arguments);
   ~TarvoProgram();
 
@@ -25,6 +26,14 @@ class TarvoProgram {
   // sequence is shown in a box and ends the sequence at that step; the window is still shown.
   Outcome FormCreate();
   Outcome RunStartup();
+  // The steps of RunStartup. They may raise TarvoError; RunStartup shows it.
+  Outcome CheckInstallation();
+  Outcome ApplyLaunchRules();
+  // The installer; its Cancel ends the program with exit code 0.
+  Outcome RunInstaller();
+  void RunConfigurator();
+  // Today's date in the program's date format.
+  std::string TodayText() const;
   // After the window was first shown: the splash screen when "ShowSplash" is "1".
   Outcome FormShow();
 
@@ -42,12 +51,20 @@ class TarvoProgram {
   Outcome NotepadUserCfgClick();
 
  private:
+  Outcome RunStartupSteps();
+  void CreateMissingReminderFiles();
+  // Runs a handler's work; an error it raises is shown and the window stays open.
+  template <typename Work>
+  Outcome Guarded(Work work);
+
   Platform& platform_;
   WindowHost& windows_;
   std::vector<std::string> arguments_;
   MainWindowState state_;
   int daysSinceLastStart_ = 0;
   bool windowShown_ = false;
+  // The date format's separator, set by FormCreate.
+  char dateSeparator_ = '/';
 };
 
 }  // namespace tarvo

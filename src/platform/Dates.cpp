@@ -55,4 +55,36 @@ std::string FormatDateText(int dayNumber, char separator) {
   return buf;
 }
 
+namespace {
+
+// Reads 1..maxDigits decimal digits at pos; false when there are none or more than maxDigits.
+bool ReadNumber(std::string_view text, std::size_t& pos, std::size_t minDigits,
+                std::size_t maxDigits, int& value) {
+  const std::size_t start = pos;
+  value = 0;
+  while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+    if (pos - start == maxDigits) return false;
+    value = value * 10 + (text[pos] - '0');
+    ++pos;
+  }
+  return pos - start >= minDigits;
+}
+
+}  // namespace
+
+bool ParseDateText(std::string_view text, char separator, int& dayNumber) {
+  std::size_t pos = 0;
+  int d = 0;
+  int m = 0;
+  int y = 0;
+  if (!ReadNumber(text, pos, 1, 2, d)) return false;
+  if (pos >= text.size() || text[pos++] != separator) return false;
+  if (!ReadNumber(text, pos, 1, 2, m)) return false;
+  if (pos >= text.size() || text[pos++] != separator) return false;
+  if (!ReadNumber(text, pos, 4, 4, y)) return false;
+  if (pos != text.size() || y < 1 || !IsValidCalendarDate(y, m, d)) return false;
+  dayNumber = DayNumberFromDate(y, m, d);
+  return true;
+}
+
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 #pragma once
 // Calendar arithmetic on day numbers counted from 30/12/1899 (day 0), proleptic Gregorian.
 #include <string>
+#include <string_view>
 
 namespace tarvo {
 
@@ -20,5 +21,8 @@ CalendarDate DateFromDayNumber(int dayNumber);
 int WeekDay(int dayNumber);
 // "dd/mm/yyyy" with the given separator.
 std::string FormatDateText(int dayNumber, char separator);
+// Reads a date text "dd/mm/yyyy" with the given separator (one or two digits for day and month,
+// four for the year). False when the text is not an existing date in that form.
+bool ParseDateText(std::string_view text, char separator, int& dayNumber);
 
 }  // namespace tarvo

@@ -12,6 +12,7 @@
 #include "settings/FileLocations.h"
 #include "ui/Maker.h"
 #include "ui/Pictures.h"
+#include "ui/QtApplication.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void TInfo::FormCreate() {
   creditsPos_ = 0;
   const std::string info =
       "Tarvo " + tarvo::ProgramVersionText() + "\n\r" + kContactSentence + "\n\r";
-  Infolabel->setText(tarvo::ui::DisplayText(info));
+  Infolabel->setText(tarvo::ToDisplayText(info));
   Infolabel->adjustSize();
   StaticText1->setText(QString::fromLatin1(tarvo::ui::kMakerMailAddress));
   StaticText2->setText(QString::fromLatin1(tarvo::ui::kMakerHomePage));
@@ -193,6 +194,6 @@ void TInfo::keyPressEvent(QKeyEvent* event) {
 
 void ShowAboutBox(tarvo::Shell& shell, const std::string& okCaption, QWidget* parent) {
   TInfo box(shell, parent);
-  box.Button1->setText(tarvo::ui::DisplayText(okCaption));
+  box.Button1->setText(tarvo::ToDisplayText(okCaption));
   box.exec();
 }

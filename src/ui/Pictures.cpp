@@ -1,10 +1,7 @@
 #include "ui/Pictures.h"
 
 #include <QPainter>
-#include <QStringList>
 #include <QSvgRenderer>
-
-#include "i18n/Cp1252.h"
 
 // The pictures live in the windows' static library, so the linker keeps them only when asked.
 static void LoadPictureResources() {
@@ -30,24 +27,6 @@ QPixmap RenderSvg(const QString& resource, QSize size) {
 }
 
 }  // namespace
-
-QString DisplayText(std::string_view cp1252) {
-  const QString text = QString::fromStdString(Cp1252ToUtf8(cp1252));
-  QString shown;
-  shown.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c == u'\n' || c == u'\r') {
-      // A pair of different break characters is one break; a repeated one is two.
-      const QChar other = c == u'\n' ? u'\r' : u'\n';
-      if (i + 1 < text.size() && text[i + 1] == other) ++i;
-      shown += u'\n';
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
 
 QIcon ProgramIcon() {
   QIcon icon;

@@ -18,8 +18,9 @@
 
 #include "app/tarvo2000unit.h"
 #include "ui/Pictures.h"
+#include "ui/QtApplication.h"
 
-using tarvo::ui::DisplayText;
+using tarvo::ToDisplayText;
 
 namespace {
 
@@ -32,12 +33,12 @@ QColor ColourFromNumber(int number) {
 }
 
 QString ApplicationTitle() {
-  return QString::fromLatin1(tarvo::ui::kApplicationTitle);
+  return QString::fromLatin1(tarvo::kApplicationTitle);
 }
 
 QString JoinLines(const std::vector<std::string>& lines) {
   QStringList shown;
-  for (const std::string& line : lines) shown << DisplayText(line);
+  for (const std::string& line : lines) shown << ToDisplayText(line);
   return shown.join(u'\n');
 }
 
@@ -158,7 +159,7 @@ void TTarvo2000vx::BuildMenu() {
 
 void TTarvo2000vx::Render() {
   const tarvo::MainWindowState& state = program_.State();
-  setWindowTitle(DisplayText(state.caption));
+  setWindowTitle(ToDisplayText(state.caption));
 
   const QString text = JoinLines(state.messageLines);
   if (messageBox_->toPlainText() != text) messageBox_->setPlainText(text);
@@ -172,31 +173,31 @@ void TTarvo2000vx::Render() {
     colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
   messageBox_->setPalette(colours);
 
-  Button2->setText(DisplayText(state.button2Caption));
-  Button2->setToolTip(DisplayText(state.button2Hint));
+  Button2->setText(ToDisplayText(state.button2Caption));
+  Button2->setToolTip(ToDisplayText(state.button2Hint));
   Button2->setEnabled(state.button2Enabled);
-  Button1->setText(DisplayText(state.button1Caption));
-  Button1->setToolTip(DisplayText(state.button1Hint));
-  Image1->setToolTip(DisplayText(state.image1Hint));
+  Button1->setText(ToDisplayText(state.button1Caption));
+  Button1->setToolTip(ToDisplayText(state.button1Hint));
+  Image1->setToolTip(ToDisplayText(state.image1Hint));
 
-  File1->setTitle(DisplayText(state.file1));
-  Configura1->setText(DisplayText(state.configura1));
-  Esci1->setText(DisplayText(state.esci1));
-  Modifica1->setTitle(DisplayText(state.modifica1));
-  Aggiorna1->setText(DisplayText(state.aggiorna1));
-  GestioneRicorrenze->setTitle(DisplayText(state.gestioneRicorrenze));
-  Comuni->setText(DisplayText(state.comuni));
-  Personali->setText(DisplayText(state.personali));
+  File1->setTitle(ToDisplayText(state.file1));
+  Configura1->setText(ToDisplayText(state.configura1));
+  Esci1->setText(ToDisplayText(state.esci1));
+  Modifica1->setTitle(ToDisplayText(state.modifica1));
+  Aggiorna1->setText(ToDisplayText(state.aggiorna1));
+  GestioneRicorrenze->setTitle(ToDisplayText(state.gestioneRicorrenze));
+  Comuni->setText(ToDisplayText(state.comuni));
+  Personali->setText(ToDisplayText(state.personali));
   Personali->setVisible(state.personaliVisible);
-  ApriconNotepad->setTitle(DisplayText(state.apriconNotepad));
-  NotepadTarvocfg->setText(DisplayText(state.notepadTarvocfg));
-  NotepadUserCfg->setText(DisplayText(state.notepadUserCfg));
+  ApriconNotepad->setTitle(ToDisplayText(state.apriconNotepad));
+  NotepadTarvocfg->setText(ToDisplayText(state.notepadTarvocfg));
+  NotepadUserCfg->setText(ToDisplayText(state.notepadUserCfg));
   NotepadUserCfg->setVisible(state.notepadUserCfgVisible);
-  Visualizza1->setTitle(DisplayText(state.visualizza1));
-  Delmese1->setText(DisplayText(state.delmese1));
-  Dellanno1->setText(DisplayText(state.dellanno1));
-  Plugins1->setTitle(DisplayText(state.plugins1));
-  help->setText(DisplayText(state.help));
+  Visualizza1->setTitle(ToDisplayText(state.visualizza1));
+  Delmese1->setText(ToDisplayText(state.delmese1));
+  Dellanno1->setText(ToDisplayText(state.dellanno1));
+  Plugins1->setTitle(ToDisplayText(state.plugins1));
+  help->setText(ToDisplayText(state.help));
 }
 
 void TTarvo2000vx::Dispatch(Handler handler) {
@@ -205,7 +206,7 @@ void TTarvo2000vx::Dispatch(Handler handler) {
   try {
     outcome = (program_.*handler)();
   } catch (const std::exception& error) {
-    QMessageBox::warning(this, ApplicationTitle(), DisplayText(error.what()));
+    QMessageBox::warning(this, ApplicationTitle(), ToDisplayText(error.what()));
   } catch (...) {
     QMessageBox::warning(this, ApplicationTitle(), QStringLiteral("?"));
   }
@@ -216,6 +217,8 @@ void TTarvo2000vx::Dispatch(Handler handler) {
 void TTarvo2000vx::EndProgram(int exitCode) {
   ended_ = true;
   exitCode_ = exitCode;
+  // Closing the last window would otherwise end the loop with 0 after our code.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   close();
   QCoreApplication::exit(exitCode);
 }

@@ -37,5 +37,30 @@ TEST(Dates, DateTextHasTwoDigitDayAndMonth) {
   EXPECT_EQ(FormatDateText(DayNumberFromDate(5, 3, 1), '.'), "01.03.0005");
 }
 
+TEST(Dates, DateTextReadsBack) {
+  struct Case {
+    const char* text;
+    char separator;
+    bool valid;
+    int year, month, day;
+  };
+  const Case cases[] = {
+      {"14/02/2001", '/', true, 2001, 2, 14}, {"1.3.0005", '.', true, 5, 3, 1},
+      {"29/02/2000", '/', true, 2000, 2, 29}, {"29/02/1900", '/', false, 0, 0, 0},
+      {"14.02.2001", '/', false, 0, 0, 0},    {"14/02/01", '/', false, 0, 0, 0},
+      {"14/02/2001 ", '/', false, 0, 0, 0},   {"", '/', false, 0, 0, 0},
+      {"xx", '/', false, 0, 0, 0},            {"00/01/2000", '/', false, 0, 0, 0},
+      {"01/13/2000", '/', false, 0, 0, 0},    {"01/01/0000", '/', false, 0, 0, 0},
+      {"001/01/2000", '/', false, 0, 0, 0},   {"01/01/20000", '/', false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int day = -1;
+    ASSERT_EQ(ParseDateText(c.text, c.separator, day), c.valid) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(day, DayNumberFromDate(c.year, c.month, c.day)) << c.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvo
