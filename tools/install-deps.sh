@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   faketime xvfb xauth fonts-liberation pulseaudio pulseaudio-utils
   clang-format
+  openbox  # a window manager under Xvfb, for screenshots of the windows with their frames
 )
 missing=()
 for p in "${packages[@]}"; do
