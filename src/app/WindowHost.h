@@ -1,5 +1,7 @@
 #pragma once
 // The modal windows the program logic opens. The Qt layer implements it; tests script it.
+#include <string>
+
 namespace tarvo {
 
 class WindowHost {
@@ -9,7 +11,8 @@ class WindowHost {
   virtual bool ShowInstaller() = 0;
   virtual void ShowConfigurator() = 0;
   virtual void ShowSplash() = 0;
-  virtual void ShowAbout() = 0;
+  // The about box, its button captioned okCaption.
+  virtual void ShowAbout(const std::string& okCaption) = 0;
   // The reminder manager for the common (0) or the personal (1) file.
   virtual void ShowManager(int fileChoice) = 0;
 };

@@ -237,7 +237,7 @@ Outcome TarvoProgram::Aggiorna1Click() {
 
 Outcome TarvoProgram::helpClick() {
   return Guarded([this] {
-    windows_.ShowAbout();
+    windows_.ShowAbout(dictionary_.Text(31));
     return Outcome::GoOn();
   });
 }

@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include <QApplication>
+
 #include "i18n/Cp1252.h"
+#include "ui/Forminfo.h"
+#include "ui/QtApplication.h"
+#include "ui/SplashUnit.h"
 
 namespace tarvo {
 
-QtWindowHost::QtWindowHost(Dialogs& dialogs, std::string registryFile)
-    : dialogs_(dialogs), registryFile_(std::move(registryFile)) {}
+QtWindowHost::QtWindowHost(Dialogs& dialogs, Shell& shell, std::string registryFile)
+    : dialogs_(dialogs), shell_(shell), registryFile_(std::move(registryFile)) {}
 
 bool QtWindowHost::ShowInstaller() {
   dialogs_.ShowMessage(
@@ -26,9 +31,17 @@ void QtWindowHost::ShowConfigurator() {
       Utf8ToCp1252(registryFile_) + ".");
 }
 
-// These windows come with the splash screen, the about box and the reminder manager.
-void QtWindowHost::ShowSplash() {}
-void QtWindowHost::ShowAbout() {}
+void QtWindowHost::ShowSplash() {
+  EnsureApplication();
+  ShowSplashScreen(QApplication::activeWindow());
+}
+
+void QtWindowHost::ShowAbout(const std::string& okCaption) {
+  EnsureApplication();
+  ShowAboutBox(shell_, okCaption, QApplication::activeWindow());
+}
+
+// The reminder manager comes with its own window.
 void QtWindowHost::ShowManager(int /*fileChoice*/) {}
 
 }  // namespace tarvo

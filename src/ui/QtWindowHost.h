@@ -11,15 +11,16 @@ namespace tarvo {
 class QtWindowHost : public WindowHost {
  public:
   // registryFile: the settings file (system path), named in the messages.
-  QtWindowHost(Dialogs& dialogs, std::string registryFile);
+  QtWindowHost(Dialogs& dialogs, Shell& shell, std::string registryFile);
   bool ShowInstaller() override;
   void ShowConfigurator() override;
   void ShowSplash() override;
-  void ShowAbout() override;
+  void ShowAbout(const std::string& okCaption) override;
   void ShowManager(int fileChoice) override;
 
  private:
   Dialogs& dialogs_;
+  Shell& shell_;
   std::string registryFile_;
 };
 

@@ -118,7 +118,7 @@ TEST_F(MainWindow, TheEditorCommandsOpenTheFilesWithTheDesktop) {
 TEST_F(MainWindow, HelpOpensTheAboutBox) {
   TarvoProgram& program = Shown();
   EXPECT_FALSE(program.helpClick().end);
-  EXPECT_EQ(windows.calls, Lines{"about"});
+  EXPECT_EQ(windows.calls, Lines{"about &Ok"});
 }
 
 // An error raised inside a handler is shown and the window stays open.

@@ -26,8 +26,8 @@ class ScriptedWindowHost : public WindowHost {
     if (onConfigurator) onConfigurator();
   }
   void ShowSplash() override { calls.push_back("splash"); }
-  void ShowAbout() override {
-    calls.push_back("about");
+  void ShowAbout(const std::string& okCaption) override {
+    calls.push_back("about " + okCaption);
     if (onAbout) onAbout();
   }
   void ShowManager(int fileChoice) override {

@@ -20,7 +20,7 @@ class RecordingWindows : public WindowHost {
   }
   void ShowConfigurator() override { calls.push_back("configurator"); }
   void ShowSplash() override { calls.push_back("splash"); }
-  void ShowAbout() override { calls.push_back("about"); }
+  void ShowAbout(const std::string& okCaption) override { calls.push_back("about " + okCaption); }
   void ShowManager(int fileChoice) override {
     calls.push_back("manager " + std::to_string(fileChoice));
   }

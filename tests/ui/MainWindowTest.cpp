@@ -255,7 +255,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("Comuni") << "Comuni"
                             << "manager 0";
     QTest::newRow("help") << "help"
-                          << "about";
+                          << "about &Ok";
   }
   void commandsOpenTheirWindows() {
     if (!Dressed()) QSKIP("the start-up sequence does not dress the window yet");
@@ -296,7 +296,7 @@ class MainWindowTest : public QObject {
     QTest::keyClick(window_.get(), Qt::Key_F5);
     QCOMPARE(Message().count(u'\n'), 1);
     QTest::keyClick(window_.get(), Qt::Key_F1);
-    QCOMPARE(WindowsAskedFor(), QStringList({"about"}));
+    QCOMPARE(WindowsAskedFor(), QStringList({"about &Ok"}));
   }
 
   void overviewsReplaceTheLines_data() {
