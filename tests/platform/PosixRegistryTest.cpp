@@ -57,6 +57,21 @@ TEST(PosixRegistry, RoundTripKeepsEscapesAndWindows1252Bytes) {
             "\r\n");
 }
 
+TEST(PosixRegistry, WritingTheStoredTextLeavesTheFileAsItIs) {
+  test::TempFolder dir;
+  PosixRegistry registry(dir.File("hklm.reg"));
+  ASSERT_TRUE(registry.WriteValue(kKey, "LastStart", "20/12/2000"));
+  struct stat before {};
+  ASSERT_EQ(::stat(dir.File("hklm.reg").c_str(), &before), 0);
+  ASSERT_TRUE(registry.WriteValue(kKey, "laststart", "20/12/2000"));
+  struct stat after {};
+  ASSERT_EQ(::stat(dir.File("hklm.reg").c_str(), &after), 0);
+  EXPECT_EQ(before.st_ino, after.st_ino);  // not replaced
+  // A missing value is written even when the text is empty.
+  ASSERT_TRUE(registry.WriteValue(kKey, "LastDate", ""));
+  EXPECT_EQ(registry.ReadValue(kKey, "LastDate"), "");
+}
+
 TEST(PosixRegistry, KeyPathsAndValueNamesMatchWithoutRegardToCase) {
   test::TempFolder dir;
   PosixRegistry registry(dir.File("hklm.reg"));

@@ -403,19 +403,24 @@ bool PosixRegistry::KeyExists(const std::string& key) const {
   return false;
 }
 
-std::optional<std::string> PosixRegistry::ReadValue(const std::string& key,
-                                                    const std::string& name) const {
+std::optional<std::string> PosixRegistry::StoredInFile(const std::string& key,
+                                                       const std::string& name) const {
   const std::string keyId = KeyId(key);
   const std::string nameId = Upper(name);
   std::optional<std::string> found;
-  bool named = false;
   for (Line& line : ReadLines(path_)) {
     if (line.isValue && line.inMachineRoot && line.keyId == keyId && line.nameId == nameId) {
       found = std::move(line.text);  // a later definition wins, as on import
-      named = true;
     }
   }
-  if (named) return found;
+  return found;
+}
+
+std::optional<std::string> PosixRegistry::ReadValue(const std::string& key,
+                                                    const std::string& name) const {
+  if (std::optional<std::string> stored = StoredInFile(key, name)) return stored;
+  const std::string keyId = KeyId(key);
+  const std::string nameId = Upper(name);
   for (const SystemValue& v : kSystemValues) {
     if (KeyId(v.key) == keyId && Upper(v.name) == nameId) return v.value();
   }
@@ -424,6 +429,11 @@ std::optional<std::string> PosixRegistry::ReadValue(const std::string& key,
 
 bool PosixRegistry::WriteValue(const std::string& key, const std::string& name,
                                const std::string& text) {
+  // Writing what the file already holds changes nothing: the daily start writes "LastStart" every
+  // time, and most starts of a day find it already there. The file is only ever replaced whole, so
+  // this unlocked read sees either the old or the new file, and skipping is as if this write had
+  // come just before any write that is going on.
+  if (StoredInFile(key, name) == text) return true;
   if (!CreateParentFolders(path_)) return false;
   const FileLock lock(path_ + ".lock");
   if (!lock.Held()) return false;

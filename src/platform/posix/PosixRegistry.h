@@ -30,6 +30,8 @@ class PosixRegistry : public Registry {
                   const std::string& text) override;
 
  private:
+  // The value as the file holds it, without the system values that stand in for missing ones.
+  std::optional<std::string> StoredInFile(const std::string& key, const std::string& name) const;
   std::string path_;
 };
 
