@@ -28,8 +28,8 @@ void KeepCommandLine(int& argc, char** argv) {
 QApplication& EnsureApplication() {
   if (gApplication == nullptr) {
     gApplication = new QApplication(*gArgc, gArgv);
+    // The name only: a display name set explicitly would be appended to every window caption.
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
   }
   return *gApplication;
 }
