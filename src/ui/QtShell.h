@@ -1,10 +1,11 @@
 #pragma once
-// The shell's "open": documents, addresses and mailto: links go to the desktop's default
-// application.
+// The shell's "open", as the desktop opens a file: a program file is started directly (never
+// through a shell); documents, addresses and mailto: links go to the desktop's default application.
 #include <string>
 
 #include "platform/Services.h"
 
+class QString;
 class QUrl;
 
 namespace tarvo {
@@ -16,5 +17,8 @@ class QtShell : public Shell {
 
 // An address or mailto: link as it is; anything else is a local path.
 QUrl TargetUrl(const std::string& target);
+// The program file the target names (a path to an executable program, or a bare name found on the
+// PATH); empty for documents and addresses.
+QString ProgramToStart(const std::string& target);
 
 }  // namespace tarvo

@@ -6,11 +6,17 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "ui/QtApplication.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtShell.h"
+#include "support/Doubles.h"
 
 namespace tarvo {
 namespace {
@@ -43,6 +49,26 @@ TEST(QtShell, AddressesStayAddressesAndPathsBecomeFileUrls) {
   const QUrl file = TargetUrl("/home/anna/Tarvo 2000/foto \xE8.jpg");
   EXPECT_TRUE(file.isLocalFile());
   EXPECT_EQ(file.toLocalFile(), QString::fromUtf8("/home/anna/Tarvo 2000/foto \xC3\xA8.jpg"));
+}
+
+TEST(QtShell, ProgramFilesAreStartedAndDocumentsAreNot) {
+  test::TempFolder dir;
+  dir.Write("greet.sh", "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n");
+  dir.Write("notes.txt", "#!/bin/sh\ntouch ran\n");
+  for (const char* name : {"greet.sh", "notes.txt"}) {
+    ASSERT_EQ(::chmod(dir.File(name).c_str(), 0755), 0);
+  }
+  EXPECT_EQ(ProgramToStart(dir.File("greet.sh")), QString::fromStdString(dir.File("greet.sh")));
+  EXPECT_EQ(ProgramToStart(dir.File("notes.txt")), QString());  // a document with the execute bit
+  EXPECT_EQ(ProgramToStart(dir.File("missing.sh")), QString());
+  EXPECT_EQ(ProgramToStart("http://www.example.org/"), QString());
+  EXPECT_FALSE(ProgramToStart("sh").isEmpty());  // a bare name found on the PATH
+
+  EXPECT_TRUE(QtShell().Open(dir.File("greet.sh")));
+  for (int i = 0; i < 200 && !std::filesystem::exists(dir.File("ran")); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.File("ran")));
 }
 
 struct SeenBox {
