@@ -66,14 +66,19 @@ Outcome TarvoProgram::FormCreate() {
   return RunStartup();
 }
 
-Outcome TarvoProgram::RunStartup() {
+template <typename Work>
+Outcome TarvoProgram::Guarded(Work work) {
   try {
-    return RunStartupSteps();
+    return work();
   } catch (const std::exception& error) {
-    // The sequence stops at the failing step; the window is shown with what was done so far.
     platform_.dialogs.ShowMessage(error.what());
     return Outcome::GoOn();
   }
+}
+
+Outcome TarvoProgram::RunStartup() {
+  // The sequence stops at the failing step; the window is shown with what was done so far.
+  return Guarded([this] { return RunStartupSteps(); });
 }
 
 Outcome TarvoProgram::RunStartupSteps() {
@@ -182,16 +187,6 @@ Outcome TarvoProgram::RunInstaller() {
 
 void TarvoProgram::RunConfigurator() {
   windows_.ShowConfigurator();
-}
-
-template <typename Work>
-Outcome TarvoProgram::Guarded(Work work) {
-  try {
-    return work();
-  } catch (const std::exception& error) {
-    platform_.dialogs.ShowMessage(error.what());
-    return Outcome::GoOn();
-  }
 }
 
 Outcome TarvoProgram::FormShow() {
